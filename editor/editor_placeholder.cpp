@@ -1,0 +1,1 @@
+// The editor's windows and map text come here.

@@ -1,0 +1,5 @@
+// The game's sound: effects, music and the opening song, and the players' joysticks.
+#include "game/main_form.h"
+
+void TMainForm::PlayEffect(int) {}
+int TMainForm::ReadJoystick(int, JoystickReading&) { return 0; }

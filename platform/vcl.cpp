@@ -1,0 +1,178 @@
+#include "platform/vcl.h"
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+std::function<int(const ShownBox&)> boxResponder;
+TCursor screenCursor = crDefault;
+bool safeWriteFails = false;
+const auto programStart = std::chrono::steady_clock::now();
+} // namespace
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void Sleep(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+long long TickCountMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart)
+        .count();
+}
+
+int MessageDlg(const std::string& text, TMsgDlgType type, int buttons)
+{
+    ShownBox box{type == mtError ? "error" : type == mtConfirmation ? "confirmation" : "information", text, buttons};
+    if (boxResponder) return boxResponder(box);
+    QMessageBox mb(type == mtError ? QMessageBox::Critical : QMessageBox::Question,
+                   type == mtError ? "Error" : "Confirm", QString::fromLatin1(text.c_str()));
+    if (buttons & mbYes) {
+        mb.addButton(QMessageBox::Yes);
+        mb.addButton(QMessageBox::No);
+        mb.setDefaultButton(QMessageBox::Yes);
+        mb.setEscapeButton(QMessageBox::No);
+    } else {
+        mb.addButton(QMessageBox::Ok);
+    }
+    int r = mb.exec();
+    if (r == QMessageBox::Yes) return mrYes;
+    if (r == QMessageBox::No) return mrNo;
+    return mrOk;
+}
+
+void ShowMessage(const std::string& text)
+{
+    ShownBox box{"information", text, mbOK};
+    if (boxResponder) {
+        boxResponder(box);
+        return;
+    }
+    QMessageBox::information(nullptr, QApplication::applicationName(), QString::fromLatin1(text.c_str()));
+}
+
+void ShowException(const std::exception& e)
+{
+    ShownBox box{"exception", e.what(), mbOK};
+    if (boxResponder) {
+        boxResponder(box);
+        return;
+    }
+    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLatin1(e.what()));
+}
+
+void SetMessageBoxResponder(std::function<int(const ShownBox&)> responder) { boxResponder = std::move(responder); }
+void ClearMessageBoxResponder() { boxResponder = nullptr; }
+
+void SetScreenCursor(TCursor c)
+{
+    screenCursor = c;
+    if (!qApp) return;
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (c == crHourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (c == crNone) QApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+TCursor ScreenCursor() { return screenCursor; }
+
+bool FileExists(const std::string& name)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
+int FileGetAttr(const std::string& name)
+{
+    struct stat st;
+    if (stat(name.c_str(), &st) != 0) return -1;
+    if (S_ISDIR(st.st_mode)) return faDirectory;
+    return (st.st_mode & S_IWUSR) ? faArchive : faReadOnly;
+}
+
+int FileSetAttr(const std::string& name, int attr)
+{
+    struct stat st;
+    if (stat(name.c_str(), &st) != 0) return errno;
+    mode_t mode = st.st_mode & 07777;
+    mode = (attr & faReadOnly) ? (mode & ~S_IWUSR) : (mode | S_IWUSR);
+    return chmod(name.c_str(), mode) == 0 ? 0 : errno;
+}
+
+std::string GetCurrentDir()
+{
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+std::string DataFolderOf(const std::string& dir)
+{
+    if (!dir.empty() && dir.back() == '/') return dir;
+    return dir + "/";
+}
+
+bool SafeWriteFile(const std::string& name, const std::string& bytes)
+{
+    if (safeWriteFails) return false;
+    std::string temp = name + ".tmp-XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok) {
+        struct stat st;
+        mode_t mode = 0644;
+        if (stat(name.c_str(), &st) == 0) mode = st.st_mode & 07777;
+        chmod(temp.c_str(), mode);
+        ok = std::rename(temp.c_str(), name.c_str()) == 0;
+    }
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+void SetSafeWriteFailure(bool fail) { safeWriteFails = fail; }
+
+bool TryStrToInt(const std::string& s, int& value)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i == s.size()) return false;
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (negative) v = -v;
+    if (v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+int StrToInt(const std::string& s)
+{
+    int v = 0;
+    if (!TryStrToInt(s, v)) throw Exception("'" + s + "' is not a valid integer value");
+    return v;
+}
