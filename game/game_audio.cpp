@@ -3,3 +3,7 @@
 
 void TMainForm::PlayEffect(int) {}
 int TMainForm::ReadJoystick(int, JoystickReading&) { return 0; }
+
+bool TMainForm::LoadSounds() { return false; }
+bool TMainForm::LoadMusic() { return false; }
+void TMainForm::PlayOpeningSong() {}

@@ -21,7 +21,7 @@ public:
 
     // ---- IGameHost ----------------------------------------------------------------------------
     void DrawCell(int x, int y, int16_t code) override;
-    void PaintRoom(const World& w) override;
+    void RefreshCanvas() override;
     void ProcessMessages() override;
     void PlayEffect(int n) override;
     int Random(int n) override;
@@ -52,6 +52,11 @@ public:
     // ---- Drawing, status boxes and capture ----------------------------------------------------
 
     // ---- Audio and joysticks ------------------------------------------------------------------
+    // Loads the effects; true on failure (the set-up then switches the sound off).
+    bool LoadSounds();
+    // Counts and loads the music files; true on failure.
+    bool LoadMusic();
+    void PlayOpeningSong();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -2,4 +2,4 @@
 #include "game/main_form.h"
 
 void TMainForm::DrawCell(int, int, int16_t) {}
-void TMainForm::PaintRoom(const World&) {}
+void TMainForm::RefreshCanvas() {}

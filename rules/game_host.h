@@ -22,8 +22,9 @@ public:
     // paint nothing and leave the pixels as they are.
     virtual void DrawCell(int x, int y, int16_t code) = 0;
 
-    // Paints the whole current room of w as it stands (the rules have applied their changes).
-    virtual void PaintRoom(const World& w) = 0;
+    // A whole-room paint begins (DrawRoom): the host refreshes its canvas; the cells follow
+    // through DrawCell.
+    virtual void RefreshCanvas() = 0;
 
     // Runs the message loop once: key handlers may change the players' records here.
     virtual void ProcessMessages() = 0;

@@ -4,7 +4,7 @@
 
 void FakeHost::DrawCell(int x, int y, int16_t code) { draws.push_back({x, y, code}); }
 
-void FakeHost::PaintRoom(const World&) { ++paints; }
+void FakeHost::RefreshCanvas() { ++refreshes; }
 
 void FakeHost::ProcessMessages()
 {

@@ -20,7 +20,7 @@ struct DrawnCell {
 class FakeHost : public IGameHost {
 public:
     void DrawCell(int x, int y, int16_t code) override;
-    void PaintRoom(const World& w) override;
+    void RefreshCanvas() override;
     void ProcessMessages() override;
     void PlayEffect(int n) override;
     int Random(int n) override;
@@ -40,7 +40,7 @@ public:
     std::vector<int> effects;
     std::vector<std::string> errors;
     std::string levelTitle;
-    int paints = 0;
+    int refreshes = 0;
     int pumps = 0;
     // What ReadJoystick answers for player 1 and 2, and what it fills in.
     int joystickResult[3] = {0, 0, 0};

@@ -1,0 +1,5 @@
+#include "game/screens/hscore_form.h"
+
+THScoreForm* HScoreForm = nullptr;
+
+THScoreForm::THScoreForm(QWidget* parent) : QWidget(parent) { setObjectName("HScoreForm"); }

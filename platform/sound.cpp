@@ -1,0 +1,4 @@
+#include "platform/sound.h"
+
+void FreeMidis() {}
+void DoneMusic() {}

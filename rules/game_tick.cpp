@@ -1,0 +1,7 @@
+#include "rules/game_tick.h"
+
+void GameTick(World& w, IGameHost& host)
+{
+    host.ProcessMessages();
+    ++w.Tick;
+}
