@@ -3,3 +3,5 @@
 
 int TMainForm::Random(int n) { return n > 0 ? 0 : 0; }
 void TMainForm::SetLevelTitle(const char*) {}
+void TMainForm::FormKeyDown(int) {}
+void TMainForm::FormKeyUp(int) {}

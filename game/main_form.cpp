@@ -19,6 +19,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     MenuBox = new QWidget(this);
     MenuBox->setObjectName("MenuBox");
     MenuBox->hide();
+    Canvas = QImage(800, 600, QImage::Format_RGB16);
+    Canvas.fill(QColor(1, 0, 51));
 }
 
 TMainForm::~TMainForm() = default;
@@ -38,6 +40,8 @@ void TMainForm::QuitProgram()
     QCoreApplication::exit(0);
 }
 
+void TMainForm::FormKeyPress(char) {}
+
 void TMainForm::keyPressEvent(QKeyEvent* e) { QWidget::keyPressEvent(e); }
 void TMainForm::keyReleaseEvent(QKeyEvent* e) { QWidget::keyReleaseEvent(e); }
 
@@ -50,5 +54,5 @@ void TMainForm::closeEvent(QCloseEvent* e)
 void TMainForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(1, 0, 51));
+    p.drawImage(0, 0, Canvas);
 }

@@ -30,6 +30,14 @@ public:
     void ShowError(const char* text) override;
 
     // ---- Start-up and quitting ----------------------------------------------------------------
+    // The 800 x 600 screen picture (16-bit colour) that everything is drawn into; the window's
+    // paint only copies it. Cells the game does not redraw keep their pixels.
+    QImage Canvas;
+    // The key handlers, fed with virtual-key codes by the window's key events: FormKeyDown and
+    // FormKeyUp route by the window's state (menu, game); FormKeyPress takes character keys.
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void FormKeyPress(char key);
     // The data folder: the current folder at start with "/" appended.
     std::string DataDir() const;
     QLabel* DirLbl = nullptr;
