@@ -56,10 +56,21 @@ public:
 
     // ---- Game flow, menu and input ------------------------------------------------------------
     QWidget* MenuBox = nullptr;
+    // 1 while no game runs (also at program start).
+    uint8_t GameStopped = 1;
+    uint8_t Paused = 0;
+    int32_t LevelIndex = 0;
+    uint8_t RandomLevels = 0;
+    uint8_t WarpPending1 = 0;
+    uint8_t WarpPending2 = 0;
 
     // ---- Drawing, status boxes and capture ----------------------------------------------------
 
     // ---- Audio and joysticks ------------------------------------------------------------------
+    uint8_t SoundOn = 0;
+    uint8_t MusicOn = 0;
+    uint8_t SongLoaded = 0;
+    int32_t MidiCount = 0;
     // Loads the effects; true on failure (the set-up then switches the sound off).
     bool LoadSounds();
     // Counts and loads the music files; true on failure.

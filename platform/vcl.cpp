@@ -17,7 +17,19 @@ std::function<int(const ShownBox&)> boxResponder;
 TCursor screenCursor = crDefault;
 bool safeWriteFails = false;
 const auto programStart = std::chrono::steady_clock::now();
+bool virtualTime = false;
+long long virtualNow = 0;
 } // namespace
+
+void UseVirtualTime(bool on)
+{
+    virtualTime = on;
+    virtualNow = 0;
+}
+
+void AdvanceVirtualTime(long long ms) { virtualNow += ms; }
+
+bool VirtualTimeOn() { return virtualTime; }
 
 void ProcessMessages()
 {
@@ -26,11 +38,16 @@ void ProcessMessages()
 
 void Sleep(int ms)
 {
+    if (virtualTime) {
+        AdvanceVirtualTime(ms);
+        return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 long long TickCountMs()
 {
+    if (virtualTime) return virtualNow;
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart)
         .count();
 }

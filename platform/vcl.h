@@ -23,6 +23,12 @@ void Sleep(int ms);
 // Milliseconds since the program started (virtual time in tests).
 long long TickCountMs();
 
+// Tests: Sleep, TickCountMs and the one-shot timers run on a virtual clock that only Sleep and
+// AdvanceVirtualTime move; a timer whose delay has passed fires at the next ProcessMessages.
+void UseVirtualTime(bool on);
+void AdvanceVirtualTime(long long ms);
+bool VirtualTimeOn();
+
 // --- Message boxes ---------------------------------------------------------------------------
 enum TMsgDlgType { mtError, mtConfirmation, mtInformation };
 enum TMsgDlgButton { mbOK = 1, mbYes = 2, mbNo = 4 };
