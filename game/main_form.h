@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <exception>
 #include <string>
 
 #include "rules/game_host.h"
@@ -63,9 +64,66 @@ public:
     uint8_t RandomLevels = 0;
     uint8_t WarpPending1 = 0;
     uint8_t WarpPending2 = 0;
+    // Stops the running game and shows the menu; safe when no game runs.
+    void EndGame();
 
     // ---- Drawing, status boxes and capture ----------------------------------------------------
+    // Where the current room stands on the screen: cell (x, y) covers the 32 x 32 square at
+    // (RoomLeft + 32 x, RoomTop + 32 y), so the room fills pixels 80-719 across, 64-447 down.
+    static constexpr int RoomLeft = 80;
+    static constexpr int RoomTop = 64;
+    // The window's repaint during a game: the whole room is painted again (DrawRoom) when a game
+    // runs, nothing otherwise. Parts of the window uncovered by others queue it for the next run
+    // of the message loop; the window's own cell paints do not.
+    void FormPaint();
+    // Called once per pass of the game loop: on every third call the two status boxes show the
+    // players' values and status, after a lone survivor has taken the dead player's keys.
+    void UpdateInfoBoxes();
+    // Print Screen in any of the game's windows: saves form's image as a 24-bit bitmap under the
+    // first free "CaptureNNN.bmp" of the data folder.
+    void CaptureScreen(QWidget* form);
+    // Set once a drawing failure has been reported and the game ended; the drawing left of that
+    // tick is skipped until a game runs again (GameStopped 0).
+    uint8_t DrawingFailed = 0;
+    // The calls of UpdateInfoBoxes, counted modulo 3 from 1: the boxes change when it is 0.
+    uint32_t InfoTick = 1;
+    // The status boxes' value labels.
+    QLabel* P1LifeLbl = nullptr;
+    QLabel* P1PointsLbl = nullptr;
+    QLabel* P1HKitsLbl = nullptr;
+    QLabel* P1BombsLbl = nullptr;
+    QLabel* P1KeysLbl = nullptr;
+    QLabel* P1LevelsPassedLbl = nullptr;
+    QLabel* P1StatusLbl = nullptr;
+    QLabel* P2LifeLbl = nullptr;
+    QLabel* P2PointsLbl = nullptr;
+    QLabel* P2HKitsLbl = nullptr;
+    QLabel* P2BombsLbl = nullptr;
+    QLabel* P2KeysLbl = nullptr;
+    QLabel* P2LevelsPassedLbl = nullptr;
+    QLabel* P2StatusLbl = nullptr;
+    // The two status boxes under the room (310 x 105), hidden outside a game; the game start
+    // places and shows them.
+    QWidget* Player1InfoBox = BuildInfoBox(1);
+    QWidget* Player2InfoBox = BuildInfoBox(2);
 
+private:
+    friend class TPaintWatch;
+    QWidget* BuildInfoBox(int player);
+    QObject* WatchPaints();
+    void NotePaint(const QRect& area);
+    void ReportDrawingFailure(const char* text, const std::exception* cause);
+    const QImage& Tile(int code);
+    // The room cells painted since the last paint event, and whether a whole-room repaint waits.
+    QRect ownPaint_;
+    bool repaintQueued_ = false;
+    bool grabbing_ = false;
+    // Each picture as it is copied into the canvas, and which picture it was made from.
+    std::array<QImage, 99> tiles_;
+    std::array<qint64, 99> tileKeys_{};
+    QObject* paintWatch_ = WatchPaints();
+
+public:
     // ---- Audio and joysticks ------------------------------------------------------------------
     uint8_t SoundOn = 0;
     uint8_t MusicOn = 0;
