@@ -1,6 +1,5 @@
 #include "game/screens/options_form.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -86,6 +85,24 @@ QComboBox* ControlBox(QWidget* parent, const char* name, int x, int y, const QCo
     return c;
 }
 
+// The speed box stands in the gap of the blanks of its caption: the blanks are widened until the
+// gap holds the box with a little room on each side, whatever face the captions got.
+void FitSpeedGap(QLabel* caption)
+{
+    constexpr int BoxLeft = 261, BoxRight = 261 + 44, Room = 4;
+    QFont f = caption->font();
+    for (int spacing = 0; spacing <= 20; ++spacing) {
+        f.setWordSpacing(spacing);
+        QFontMetrics m(f);
+        if (caption->x() + m.horizontalAdvance("Slow down game by") > BoxLeft - Room) break;
+        if (caption->x() + m.horizontalAdvance("Slow down game by       ") >= BoxRight + Room) {
+            caption->setFont(f);
+            caption->adjustSize();
+            return;
+        }
+    }
+}
+
 // The switch rule: exactly "On" turns off, anything else turns on.
 void Toggle(QLineEdit* e) { e->setText(e->text() == "On" ? "Off" : "On"); }
 
@@ -127,7 +144,7 @@ void TOptionsForm::BuildControls()
     Colour(MenuBox, CaptionRed, Qt::black);
     MenuBox->setGeometry(5, 5, 790, 590);
 
-    Caption(MenuBox, "Slow down game by       milliseconds.", 56, 32, 21, CaptionRed);
+    FitSpeedGap(Caption(MenuBox, "Slow down game by       milliseconds.", 56, 32, 21, CaptionRed));
     Caption(MenuBox, "Controls:", 56, 80, 21, CaptionRed);
     Caption(MenuBox, "Sound:", 56, 360, 21, CaptionRed);
     Caption(MenuBox, "Music:", 56, 400, 21, CaptionRed);
@@ -193,7 +210,8 @@ void TOptionsForm::BuildControls()
 }
 
 // The window sees every released key before the control with the focus does: one filter on the
-// window and each of its controls, acting only where Qt first delivers the event.
+// window and each of its controls. Each of them keeps the release to itself (the key boxes and
+// switches take it after the window), so no release reaches the window twice.
 void TOptionsForm::PreviewKeys()
 {
     installEventFilter(this);
@@ -206,10 +224,8 @@ bool TOptionsForm::eventFilter(QObject* watched, QEvent* e)
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat()) return true;
-        QWidget* first = QApplication::focusWidget();
-        if (!first || (first != this && !isAncestorOf(first))) first = this;
-        if (watched == first) FormKeyUp(VirtualKeyOf(k->key(), k->modifiers(), k->nativeScanCode()));
-        return false;
+        FormKeyUp(VirtualKeyOf(k->key(), k->modifiers(), k->nativeScanCode()));
+        return qobject_cast<TEdit*>(watched) == nullptr;
     }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

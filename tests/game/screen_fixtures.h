@@ -12,14 +12,16 @@
 
 #include "platform/vcl.h"
 
-// The one Qt application of the test program, made on first use.
+// The one Qt application of the test program, made on first use and kept to the end (Qt's test
+// devices must not outlive it when the program ends).
 inline void EnsureQtApp()
 {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "game_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 inline std::string ReadBytes(const std::filesystem::path& p)
