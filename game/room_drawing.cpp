@@ -95,9 +95,10 @@ void TMainForm::DrawCell(int x, int y, int16_t code)
     const QImage& tile = Tile(code);
     if (tile.format() == Canvas.format() && tile.depth() == 16) {
         const int bytes = 2 * part.width();
-        for (int row = part.top(); row <= part.bottom(); ++row)
-            std::memcpy(Canvas.scanLine(row) + 2 * part.left(),
-                        tile.constScanLine(row - cell.top()) + 2 * (part.left() - cell.left()), bytes);
+        const qsizetype stride = Canvas.bytesPerLine();
+        uchar* dst = Canvas.bits() + stride * part.top() + 2 * part.left();
+        for (int row = part.top(); row <= part.bottom(); ++row, dst += stride)
+            std::memcpy(dst, tile.constScanLine(row - cell.top()) + 2 * (part.left() - cell.left()), bytes);
     } else {
         QPainter p(&Canvas);
         p.drawImage(cell, tile);
