@@ -1,7 +1,9 @@
 #include "game/screens/options_form.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 #include "game/caption_font.h"
 #include "game/main_form.h"
@@ -62,12 +64,23 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int px, cons
     return l;
 }
 
+// A caption on the line of the boxes beside it: its text stands level with theirs.
+void LineUp(QLabel* l)
+{
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->resize(l->width(), EditHeight - 4);
+}
+
 TEdit* Edit(QWidget* parent, const char* name, const QString& text, int x, int y, int w)
 {
     auto* e = new TEdit(text, parent);
     e->setObjectName(name);
     e->setFont(CaptionFont(21));
     Colour(e, CaptionRed, Qt::black);
+    // The frame is drawn in a shade of the window colour: grey, so that the box shows on black.
+    QPalette frame = e->palette();
+    frame.setColor(QPalette::Window, QColor(192, 192, 192));
+    e->setPalette(frame);
     e->setGeometry(x, y, w, EditHeight);
     return e;
 }
@@ -85,23 +98,40 @@ QComboBox* ControlBox(QWidget* parent, const char* name, int x, int y, const QCo
     return c;
 }
 
-// The speed box stands in the gap of the blanks of its caption: the blanks are widened until the
-// gap holds the box with a little room on each side, whatever face the captions got.
-void FitSpeedGap(QLabel* caption)
-{
-    constexpr int BoxLeft = 261, BoxRight = 261 + 44, Room = 4;
-    QFont f = caption->font();
-    for (int spacing = 0; spacing <= 20; ++spacing) {
-        f.setWordSpacing(spacing);
-        QFontMetrics m(f);
-        if (caption->x() + m.horizontalAdvance("Slow down game by") > BoxLeft - Room) break;
-        if (caption->x() + m.horizontalAdvance("Slow down game by       ") >= BoxRight + Room) {
-            caption->setFont(f);
-            caption->adjustSize();
-            return;
-        }
+// A caption with a box standing in a run of blanks inside it: the words after the blanks are
+// drawn clear of the box's right edge, whatever face the captions got.
+class GapCaption : public QLabel {
+public:
+    GapCaption(const QString& text, int gapEnd, QWidget* parent) : QLabel(text, parent), gapEnd_(gapEnd) {}
+
+    QSize sizeHint() const override
+    {
+        QFontMetrics m(font());
+        return {TailLeft() + m.horizontalAdvance(Tail()), QLabel::sizeHint().height()};
     }
-}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const int cut = static_cast<int>(text().indexOf("  "));
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text().left(cut));
+        p.drawText(rect().adjusted(TailLeft(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Tail());
+    }
+
+private:
+    QString Tail() const { return text().mid(text().indexOf("  ")).trimmed(); }
+    int TailLeft() const
+    {
+        QFontMetrics m(font());
+        const int natural = m.horizontalAdvance(text().left(text().size() - Tail().size()));
+        return std::max(natural, gapEnd_ - x());
+    }
+
+    int gapEnd_;
+};
 
 // The switch rule: exactly "On" turns off, anything else turns on.
 void Toggle(QLineEdit* e) { e->setText(e->text() == "On" ? "Off" : "On"); }
@@ -144,10 +174,15 @@ void TOptionsForm::BuildControls()
     Colour(MenuBox, CaptionRed, Qt::black);
     MenuBox->setGeometry(5, 5, 790, 590);
 
-    FitSpeedGap(Caption(MenuBox, "Slow down game by       milliseconds.", 56, 32, 21, CaptionRed));
-    Caption(MenuBox, "Controls:", 56, 80, 21, CaptionRed);
-    Caption(MenuBox, "Sound:", 56, 360, 21, CaptionRed);
-    Caption(MenuBox, "Music:", 56, 400, 21, CaptionRed);
+    auto* speed = new GapCaption("Slow down game by       milliseconds.", 261 + 44 + 6, MenuBox);
+    speed->setFont(CaptionFont(21));
+    Colour(speed, CaptionRed, Qt::black);
+    speed->move(56, 32);
+    speed->resize(speed->sizeHint());
+    LineUp(speed);
+    LineUp(Caption(MenuBox, "Controls:", 56, 80, 21, CaptionRed));
+    LineUp(Caption(MenuBox, "Sound:", 56, 360, 21, CaptionRed));
+    LineUp(Caption(MenuBox, "Music:", 56, 400, 21, CaptionRed));
     for (int p = 0; p < 2; ++p) {
         QLabel* title = Caption(MenuBox, p == 0 ? "Player 1" : "Player 2", p == 0 ? 120 : 496, 112, 21,
                                 PlayerColours[p]);
@@ -155,6 +190,7 @@ void TOptionsForm::BuildControls()
         f.setUnderline(true);
         title->setFont(f);
         title->adjustSize();
+        LineUp(title);
         for (const KeyBoxPlace& k : KeyBoxPlaces[p]) {
             QLabel* l = Caption(MenuBox, k.caption, 0, 0, 21, PlayerColours[p]);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

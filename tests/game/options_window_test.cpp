@@ -156,12 +156,20 @@ TEST_F(OptionsWindowTest, CaptionsReadAsTheWindowWritesThem)
             EXPECT_EQ(found->palette().color(QPalette::WindowText), p == 1 ? green : teal);
         }
     }
-    // The speed box stands in the caption's gap, clear of its words.
+    // The speed box stands in the caption's gap: no letter is drawn under it, and words stand on
+    // both sides of it.
     QLabel* speed = Caption("Slow down game by       milliseconds.");
-    QFontMetrics m(speed->font());
-    EXPECT_LE(speed->x() + m.horizontalAdvance("Slow down game by"), form->GameSpeedEdit->x());
-    EXPECT_GE(speed->x() + m.horizontalAdvance("Slow down game by       "),
-              form->GameSpeedEdit->geometry().right());
+    const QImage drawn = speed->grab().toImage();
+    const QRect box = form->GameSpeedEdit->geometry().translated(-speed->pos());
+    auto inked = [&](int from, int to) {
+        for (int x = std::max(from, 0); x < std::min(to, drawn.width()); ++x)
+            for (int y = 0; y < drawn.height(); ++y)
+                if (drawn.pixelColor(x, y).red() > 100) return true;
+        return false;
+    };
+    EXPECT_FALSE(inked(box.left(), box.right() + 1));
+    EXPECT_TRUE(inked(0, box.left()));
+    EXPECT_TRUE(inked(box.right() + 1, drawn.width()));
 }
 
 TEST_F(OptionsWindowTest, TabOrderRunsThroughTheSettings)
