@@ -234,7 +234,10 @@ TEST_F(OptionsFileTest, FortyNineCharactersAreTheLongestField)
 
 TEST_F(OptionsFileTest, AFileThatCannotBeOpenedChangesNothing)
 {
-    WriteBytes("Options.dat", FileOf(Custom));
+    // A first read, so that every check the sanitizers make on the way is made once already
+    // while descriptors are plenty.
+    Load(FileOf(Custom));
+    WriteBytes("Options.dat", DefaultFile);
     // Every descriptor taken: the file exists but cannot be opened.
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
@@ -248,7 +251,7 @@ TEST_F(OptionsFileTest, AFileThatCannotBeOpenedChangesNothing)
     setrlimit(RLIMIT_NOFILE, &old);
     EXPECT_EQ(Shown(), std::vector<std::string>{
                            "error: Unable to open 'Options.dat' file. Please make sure the disk is accessable."});
-    EXPECT_EQ(form->OptionsText(), DefaultFile);
+    EXPECT_EQ(form->OptionsText(), FileOf(Custom));
 }
 
 TEST_F(OptionsFileTest, AFolderNamedLikeTheFileIsNoFile)
