@@ -194,17 +194,18 @@ void PlayerStep(World& w, IGameHost& host, TPlayer& p)
     int oldRoomX = w.RoomX;
     int oldRoomY = w.RoomY;
     MovePlayer(w, host, p);
+    // A room change has put his tile on the new room's edge and painted the room; what the message
+    // loop did meanwhile (a bomb placed, a blast) stands.
+    if (w.RoomX != oldRoomX || w.RoomY != oldRoomY) return;
     if (IsSlide(w, p.X, p.Y) && FollowSlide(w, p)) {
         p.X = oldX;
         p.Y = oldY;
     }
     bool tile = Enter(w, host, p, oldX, oldY);
 
-    bool moved = p.X != oldX || p.Y != oldY;
-    bool sameRoom = w.RoomX == oldRoomX && w.RoomY == oldRoomY;
-    if (moved && sameRoom) PutCell(w, host, oldX, oldY, ocFloor);
-    // A player killed while the new room was painted leaves no tile.
-    if (moved && tile && !p.Dead) PutCell(w, host, p.X, p.Y, PlayerTile(w, p));
+    if (p.X == oldX && p.Y == oldY) return;
+    PutCell(w, host, oldX, oldY, ocFloor);
+    if (tile) PutCell(w, host, p.X, p.Y, PlayerTile(w, p));
 }
 
 void PlayersTick(World& w, IGameHost& host)

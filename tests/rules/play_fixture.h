@@ -59,6 +59,19 @@ struct PlayFixture {
         return p;
     }
 
+    // Gives player n a live bomb at (x, y) over the code `under` (his own tile when he placed it
+    // under himself).
+    TPlayer& LiveBomb(int n, int x, int y, int under)
+    {
+        TPlayer& p = w.PlayerOf(n);
+        w.Cell(x, y) = ocBomb;
+        p.BombLive = 1;
+        p.BombX = x;
+        p.BombY = y;
+        p.UnderBomb = under;
+        return p;
+    }
+
     void ClearLogs()
     {
         host.draws.clear();

@@ -311,12 +311,9 @@ TEST(PlayerStep, TheOtherPlayersLiveBombBlocksLikeAWall)
         f.Row(5, 4, c.rowBefore);
         int startX = 4 + static_cast<int>(c.rowBefore.find('I'));
         TPlayer& walker = f.Place(1, startX, 5);
-        TPlayer& owner = f.Place(2, c.ownerX, 5);
-        f.w.Cell(6, 5) = ocBomb;
+        f.Place(2, c.ownerX, 5);
+        TPlayer& owner = f.LiveBomb(2, 6, 5, c.ownerX == 6 ? ocPlayer2 : ocFloor);
         owner.BombLive = c.live;
-        owner.BombX = 6;
-        owner.BombY = 5;
-        owner.UnderBomb = c.ownerX == 6 ? ocPlayer2 : ocFloor;
         walker.Direction = dirE;
 
         PlayerStep(f.w, f.host, walker);
@@ -329,12 +326,8 @@ TEST(PlayerStep, TheOtherPlayersLiveBombBlocksLikeAWall)
 // Player 1 at (2, 5) steering his live bomb, which lies at (bx, by) over `under`.
 TPlayer& SteeringPlayer(PlayFixture& f, int bx, int by, int under, int direction)
 {
-    TPlayer& p = f.Place(1, 2, 5);
-    f.w.Cell(bx, by) = ocBomb;
-    p.BombLive = 1;
-    p.BombX = bx;
-    p.BombY = by;
-    p.UnderBomb = under;
+    f.Place(1, 2, 5);
+    TPlayer& p = f.LiveBomb(1, bx, by, under);
     p.Direction = direction;
     return p;
 }
@@ -343,12 +336,8 @@ TEST(SteeredBomb, LeavesItsOwnersCellAndRestoresWhatItCovered)
 {
     PlayFixture f;
     f.Row(5, 5, "A0V0");
-    TPlayer& p = f.Place(1, 5, 5);
-    f.w.Cell(5, 5) = ocBomb;
-    p.BombLive = 1;
-    p.BombX = 5;
-    p.BombY = 5;
-    p.UnderBomb = ocPlayer1;
+    f.Place(1, 5, 5);
+    TPlayer& p = f.LiveBomb(1, 5, 5, ocPlayer1);
     p.Direction = dirE;
 
     PlayerStep(f.w, f.host, p);
@@ -438,6 +427,51 @@ TEST(SteeredBomb, SetOffWhileTheRoomIsRepaintedLeavesNoBombBehind)
     for (int x = 0; x < MapRoomWidth; ++x)
         for (int y = 0; y < MapRoomHeight; ++y) EXPECT_NE(f.w.Cell(x, y), ocBomb) << x << "," << y;
     EXPECT_EQ(p.BombLive, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerStep, WhatTheMessageLoopDoesWhileTheNewRoomIsPaintedStands)
+{
+    struct Case {
+        const char* what;
+        bool placesBomb;  // else a bomb beside his landing cell goes off
+        int16_t landingAfter;
+        int bombsAfter;
+    } cases[] = {
+        {"he places a bomb under himself", true, ocBomb, 0},
+        {"a blast kills him", false, ocFloor, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayFixture f;
+        TPlayer& p = f.Place(1, 5, 0);
+        p.Direction = dirN;
+        p.Bombs = 1;
+        f.w.Map[2][1][6][10] = ocBomb;
+        // Pump 0 is the step's own, pump 1 the first of the room's paint.
+        f.host.AtPump(1, [&] {
+            if (c.placesBomb) {
+                --p.Bombs;
+                p.BombX = p.X;
+                p.BombY = p.Y;
+                p.UnderBomb = f.w.Cell(p.X, p.Y);
+                f.w.Cell(p.X, p.Y) = ocBomb;
+                p.BombLive = 1;
+            } else {
+                ExplodeBomb(f.w, f.host, 6, 10, 1);
+            }
+        });
+
+        PlayerStep(f.w, f.host, p);
+
+        ASSERT_EQ(f.w.RoomY, 1);
+        EXPECT_EQ(f.w.Cell(5, 11), c.landingAfter);
+        EXPECT_EQ(p.Bombs, c.bombsAfter);
+        EXPECT_EQ(p.Dead, !c.placesBomb);
+    }
 }
 
 } // namespace
