@@ -6,6 +6,8 @@
 
 const TickSteps GameTickSteps = {PlayersTick, BulletsTick, RoomScan};
 
+void GameTick(World& w, IGameHost& host) { GameTick(w, host, GameTickSteps); }
+
 void GameTick(World& w, IGameHost& host, const TickSteps& steps)
 {
     host.ProcessMessages();

@@ -18,4 +18,7 @@ extern const TickSteps GameTickSteps;
 // step when Tick is a multiple of 4; the bullets move; the room is scanned when Tick, Tick16,
 // Tick32 or Tick48 is a multiple of 16; then the counters advance (Tick16 from Tick 16 on, Tick32
 // from 32, Tick48 from 48, Tick always). The counters are never reset.
-void GameTick(World& w, IGameHost& host, const TickSteps& steps = GameTickSteps);
+void GameTick(World& w, IGameHost& host);
+
+// The same tick with the given parts in place of the game's own.
+void GameTick(World& w, IGameHost& host, const TickSteps& steps);
