@@ -240,8 +240,8 @@ TEST(CreditsPicture, DecodesWithLibjpegAtItsShownSize)
 TEST(PictureGenerator, MakesTheSameBytesOnEveryRunAndTheBuildShipsThem)
 {
     TempFolder first, second;
-    ASSERT_EQ(RunGenerator(ZARV_PICTURE_TOOL, SourcesDir, first.Path()), 0);
-    ASSERT_EQ(RunGenerator(ZARV_PICTURE_TOOL, SourcesDir, second.Path()), 0);
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, SourcesDir, first.Path()), 0);
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, SourcesDir, second.Path()), 0);
     const std::vector<std::string> files = FilesUnder(first.Path());
     EXPECT_EQ(files, FilesUnder(second.Path()));
     for (const std::string& f : files) {
@@ -293,7 +293,7 @@ TEST(PictureGenerator, StopsWithAClearMessageOnABrokenSource)
                               std::filesystem::copy_options::recursive);
         Edit(sources.Path() + "/" + b.file, b.from, b.to);
         std::string errors;
-        EXPECT_EQ(RunGenerator(ZARV_PICTURE_TOOL, sources.Path(), out.Path(), &errors), 1);
+        EXPECT_EQ(RunGenerator(ZARV_MAKE_PICTURES, sources.Path(), out.Path(), &errors), 1);
         EXPECT_NE(errors.find(b.message), std::string::npos) << errors;
     }
 }
