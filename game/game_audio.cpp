@@ -164,12 +164,10 @@ void TMainForm::StopMusic()
 
 int TMainForm::ReadJoystick(int player, JoystickReading& r)
 {
+    // Both joysticks share one set of values: a read that fetched nothing hands on the values
+    // of the last good read, whichever joystick made it.
     int result = ::ReadJoystick(player);
-    if (result < 0) {
-        // The controller is gone: this player goes on with the keyboard.
-        W.PlayerOf(player).UseKeyboard = 1;
-        return result;
-    }
+    if (result < 0) return result;
     r = JoystickReading{JoyX, JoyY, JoyButton1, JoyButton2};
     return 0;
 }
