@@ -9,32 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "platform/sound.h"
 #include "platform/vcl.h"
 #include "support/sound_files.h"
 
 namespace {
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv()
-    {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Waits, with a generous bound, until done() holds.
 template <class F> bool WaitFor(F done, int ms = 5000)

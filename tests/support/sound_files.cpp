@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -112,4 +113,16 @@ ScratchFolder::~ScratchFolder()
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
     std::filesystem::remove_all(path_, ec);
+}
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name)
+{
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
 }
