@@ -12,9 +12,11 @@
 namespace {
 
 // The events of the effect files: number n is player 1's, n + 20 player 2's.
-constexpr const char* EffectNames[13] = {
-    "BulletShoot", "GrabHealth",     "GrabMoney", "GrabKey",   "GrabBomb",     "LoseLife",       "Die",
-    "OpenDoor",    "BulletHit-Heart", "WarpToNextLevel", "UseHealth", "BombExplode", "EatPigProducer",
+constexpr int EffectsPerPlayer = 13;
+constexpr const char* EffectNames[EffectsPerPlayer] = {
+    "BulletShoot", "GrabHealth", "GrabMoney",       "GrabKey",         "GrabBomb",
+    "LoseLife",    "Die",        "OpenDoor",        "BulletHit-Heart", "WarpToNextLevel",
+    "UseHealth",   "BombExplode", "EatPigProducer",
 };
 constexpr int Player2Effects = 20;
 
@@ -51,10 +53,11 @@ bool TMainForm::LoadSounds()
 {
     try {
         InitSound();
+        const uint32_t flags = WaveCtrlFrequency | WaveCtrlPan | WaveCtrlVolume;
         for (int player = 0; player < 2; ++player)
-            for (int event = 0; event < 13; ++event) {
+            for (int event = 0; event < EffectsPerPlayer; ++event) {
                 int n = player * Player2Effects + event;
-                SoundSlots[n] = LoadWave(DataDir() + SoundsDir + EffectFile(n), WaveCtrlFrequency | WaveCtrlPan | WaveCtrlVolume);
+                SoundSlots[n] = LoadWave(DataDir() + SoundsDir + EffectFile(n), flags);
             }
         SoundOn = 1;
         try {
