@@ -150,7 +150,8 @@ int TMainForm::PlayableTunes() const
 void TMainForm::PlayMusic(int k)
 {
     int tunes = std::min<int>(MidiCount, MidiSlots);
-    if (!MusicOn || k < 0 || k >= tunes) return;
+    // Once quitting has released the tunes, a game loop still winding down asks for none.
+    if (!MusicOn || Quitting() || k < 0 || k >= tunes) return;
     // A tune that failed before gives its turn to the next one that may still play.
     for (int step = 0; step < tunes && TuneFailed[k]; ++step) k = (k + 1) % tunes;
     if (TuneFailed[k]) return;

@@ -330,6 +330,18 @@ TEST_F(GameAudioTest, WhenNoTuneCanPlayNoneIsAskedFor)
     EXPECT_EQ(boxes.size(), 1u);
 }
 
+TEST_F(GameAudioTest, AfterQuittingNoTuneIsAskedFor)
+{
+    WriteMusic(0);
+    InitSound();
+    ASSERT_FALSE(form->LoadMusic());
+    form->QuitProgram();
+    FreeMidis();
+    form->PlayMusic(0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Log("music").empty());
+}
+
 TEST_F(GameAudioTest, MusicSwitchedOffPlaysNoTune)
 {
     WriteMusic(0);
