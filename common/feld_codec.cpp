@@ -6,13 +6,13 @@
 
 int8_t DecodeFeldByte(int i, uint8_t stored)
 {
-    auto v = static_cast<int8_t>(stored ^ FeldKey[i % FeldKeyLength]);
+    auto v = static_cast<int8_t>(stored ^ FeldKey[static_cast<unsigned>(i) % FeldKeyLength]);
     return v > FeldMaxValue ? static_cast<int8_t>(FeldClampValue) : v;
 }
 
 uint8_t EncodeFeldValue(int i, int v)
 {
-    return static_cast<uint8_t>(static_cast<uint8_t>(v & 0xFF) ^ FeldKey[i % FeldKeyLength]);
+    return static_cast<uint8_t>(static_cast<uint8_t>(v & 0xFF) ^ FeldKey[static_cast<unsigned>(i) % FeldKeyLength]);
 }
 
 std::vector<int8_t> DecodeFeld(const std::vector<uint8_t>& bytes)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -32,7 +33,9 @@ const std::vector<ShippedLevel>& Levels()
     static const std::vector<ShippedLevel> levels = [] {
         std::vector<fs::path> sources;
         for (const auto& e : fs::directory_iterator(fs::path(ZARV_SOURCE_DIR) / "data" / "levels"))
-            if (e.path().extension() == ".txt") sources.push_back(e.path());
+            if (e.path().extension() == ".txt" && std::isdigit(static_cast<unsigned char>(e.path().filename().string()[0]))
+                && std::isdigit(static_cast<unsigned char>(e.path().filename().string()[1])))
+                sources.push_back(e.path());
         std::sort(sources.begin(), sources.end());
         std::vector<ShippedLevel> out;
         for (const fs::path& p : sources) {
