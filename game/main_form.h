@@ -110,8 +110,9 @@ public:
     static constexpr int RoomLeft = 80;
     static constexpr int RoomTop = 64;
     // The window's repaint during a game: the whole room is painted again (DrawRoom) when a game
-    // runs, nothing otherwise. Parts of the window uncovered by others queue it for the next run
-    // of the message loop; the window's own cell paints do not.
+    // runs, nothing otherwise. A repaint reaching beyond the room (the window shown again, a panel
+    // over it hidden) queues it for the next run of the message loop; the room's own cell paints
+    // do not.
     void FormPaint();
     // Called once per pass of the game loop: on every third call the two status boxes show the
     // players' values and status, after a lone survivor has taken the dead player's keys.
@@ -151,8 +152,7 @@ private:
     void NotePaint(const QRect& area);
     void ReportDrawingFailure(const char* text, const std::exception* cause);
     const QImage& Tile(int code);
-    // The room cells painted since the last paint event, and whether a whole-room repaint waits.
-    QRect ownPaint_;
+    // A whole-room repaint waits for the next run of the message loop.
     bool repaintQueued_ = false;
     bool grabbing_ = false;
     // Each picture as it is copied into the canvas, and which picture it was made from.

@@ -9,8 +9,8 @@
 #include "platform/vcl.h"
 #include "rules/draw_room.h"
 
-// Watches the main window's paint events to tell its own cell paints from parts uncovered by
-// other windows, which must be painted again when a game runs.
+// Watches the main window's paint events for parts of it uncovered by others, which must be
+// painted again when a game runs.
 class TPaintWatch : public QObject {
 public:
     explicit TPaintWatch(TMainForm* form) : QObject(form), form_(form) {}
@@ -34,9 +34,13 @@ QObject* TMainForm::WatchPaints()
 
 void TMainForm::NotePaint(const QRect& area)
 {
-    bool own = grabbing_ || ownPaint_.contains(area);
-    ownPaint_ = QRect();
-    if (own || GameStopped != 0 || repaintQueued_) return;
+    // The window's own paints lie inside the room; the screen window may widen them by a few
+    // pixels when it scales the picture. A paint beyond them comes from outside: the window
+    // shown again, or a panel over it hidden.
+    constexpr int Margin = 8;
+    static const QRect Room(RoomLeft - Margin, RoomTop - Margin, 32 * MapRoomWidth + 2 * Margin,
+                            32 * MapRoomHeight + 2 * Margin);
+    if (grabbing_ || Room.contains(area) || GameStopped != 0 || repaintQueued_) return;
     repaintQueued_ = true;
     QMetaObject::invokeMethod(this, [this] { FormPaint(); }, Qt::QueuedConnection);
 }
@@ -103,7 +107,6 @@ void TMainForm::DrawCell(int x, int y, int16_t code)
         QPainter p(&Canvas);
         p.drawImage(cell, tile);
     }
-    ownPaint_ |= part;
     update(part);
 }
 

@@ -2,7 +2,7 @@
 // levels passed and status.
 #include <QPalette>
 
-#include "game/caption_font.h"
+#include "platform/caption_font.h"
 #include "game/main_form.h"
 #include "rules/player_status.h"
 
@@ -58,7 +58,7 @@ QWidget* TMainForm::BuildInfoBox(int player)
     palette.setColor(QPalette::Window, BoxBack);
     palette.setColor(QPalette::WindowText, PlayerColours[p]);
     box->setPalette(palette);
-    box->setFont(CaptionFont(17));
+    box->setFont(CaptionFont(17, true));
     for (const InfoLabel& l : InfoLabels) {
         auto* label = new QLabel(QString(l.caption).replace("%1", QString::number(p + 1)), box);
         if (l.name) {

@@ -1,12 +1,14 @@
 #include "game/screens/options_form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 
-#include "game/caption_font.h"
+#include "platform/caption_font.h"
 #include "game/main_form.h"
+#include "game/screens/side_window.h"
 #include "game/screens/key_names.h"
 #include "platform/keys.h"
 #include "platform/vcl.h"
@@ -57,7 +59,7 @@ void Colour(QWidget* w, const QColor& text, const QColor& back)
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int px, const QColor& colour)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(CaptionFont(px));
+    l->setFont(CaptionFont(px, true));
     Colour(l, colour, Qt::black);
     l->move(x, y);
     l->adjustSize();
@@ -75,7 +77,7 @@ TEdit* Edit(QWidget* parent, const char* name, const QString& text, int x, int y
 {
     auto* e = new TEdit(text, parent);
     e->setObjectName(name);
-    e->setFont(CaptionFont(21));
+    e->setFont(CaptionFont(21, true));
     Colour(e, CaptionRed, Qt::black);
     // The frame is drawn in a shade of the window colour: grey, so that the box shows on black.
     QPalette frame = e->palette();
@@ -152,14 +154,15 @@ QPixmap MenuReturnPicture()
 
 TOptionsForm::TOptionsForm(QWidget* parent) : QWidget(parent)
 {
-    setObjectName("OptionsForm");
-    setWindowTitle("Options");
-    if (!parent) setWindowFlag(Qt::FramelessWindowHint);
-    setAutoFillBackground(true);
-    Colour(this, CaptionRed, Qt::black);
-    resize(800, 600);
+    MakeSideWindow(this, "OptionsForm", "Options", 800, 600);
     BuildControls();
-    PreviewKeys();
+    // The window's key preview: it sees every released key before the control with the focus.
+    auto* keys = new KeyPreview(this, false);
+    keys->OnKeyUp = [this](int key) { FormKeyUp(key); };
+    GameSpeedEdit->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) lastFocus_ = now;
+    });
     ReturnImage->SetPicture(MenuReturnPicture());
     P1ControlBox->setCurrentIndex(0);
     P2ControlBox->setCurrentIndex(0);
@@ -175,7 +178,7 @@ void TOptionsForm::BuildControls()
     MenuBox->setGeometry(5, 5, 790, 590);
 
     auto* speed = new GapCaption("Slow down game by       milliseconds.", 261 + 44 + 6, MenuBox);
-    speed->setFont(CaptionFont(21));
+    speed->setFont(CaptionFont(21, true));
     Colour(speed, CaptionRed, Qt::black);
     speed->move(56, 32);
     speed->resize(speed->sizeHint());
@@ -216,8 +219,10 @@ void TOptionsForm::BuildControls()
     P1RightEdit = keys_[0][ksRight], P1FireEdit = keys_[0][ksFire], P1MenuEdit = keys_[0][ksMenu];
     P2UpEdit = keys_[1][ksUp], P2DownEdit = keys_[1][ksDown], P2LeftEdit = keys_[1][ksLeft];
     P2RightEdit = keys_[1][ksRight], P2FireEdit = keys_[1][ksFire], P2MenuEdit = keys_[1][ksMenu];
-    SoundEdit = Edit(MenuBox, "SoundEdit", "On", 129, 358, 56);
-    MusicEdit = Edit(MenuBox, "MusicEdit", "On", 129, 398, 56);
+    TEdit* sound = Edit(MenuBox, "SoundEdit", "On", 129, 358, 56);
+    TEdit* music = Edit(MenuBox, "MusicEdit", "On", 129, 398, 56);
+    SoundEdit = sound;
+    MusicEdit = music;
     SoundEdit->setReadOnly(true);
     MusicEdit->setReadOnly(true);
 
@@ -239,38 +244,23 @@ void TOptionsForm::BuildControls()
 
     connect(GameSpeedEdit, &QLineEdit::textChanged, this, [this] { GameSpeedEditChange(); });
     connect(ReturnImage, &TClickImage::Click, this, [this] { ReturnImageClick(); });
-    connect(SoundEdit, &TEdit::Click, this, [this] { SoundEditClick(); });
-    connect(SoundEdit, &TEdit::KeyUp, this, [this](int vk) { SoundEditKeyUp(vk); });
-    connect(MusicEdit, &TEdit::Click, this, [this] { MusicEditClick(); });
-    connect(MusicEdit, &TEdit::KeyUp, this, [this](int vk) { MusicEditKeyUp(vk); });
+    connect(sound, &TEdit::Click, this, [this] { SoundEditClick(); });
+    connect(sound, &TEdit::KeyUp, this, [this](int vk) { SoundEditKeyUp(vk); });
+    connect(music, &TEdit::Click, this, [this] { MusicEditClick(); });
+    connect(music, &TEdit::KeyUp, this, [this](int vk) { MusicEditKeyUp(vk); });
 }
 
-// The window sees every released key before the control with the focus does: one filter on the
-// window and each of its controls. Each of them keeps the release to itself (the key boxes and
-// switches take it after the window), so no release reaches the window twice.
-void TOptionsForm::PreviewKeys()
-{
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
+// The speed box drops Enter and runs its check when the focus leaves it.
 bool TOptionsForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched != GameSpeedEdit) return false;
     switch (e->type()) {
-    case QEvent::KeyRelease: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->isAutoRepeat()) return true;
-        FormKeyUp(VirtualKeyOf(k->key(), k->modifiers(), k->nativeScanCode()));
-        return qobject_cast<TEdit*>(watched) == nullptr;
-    }
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        // The speed box drops Enter.
-        if (watched == GameSpeedEdit && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) return true;
-        return false;
+        return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     }
     case QEvent::FocusOut:
-        if (watched == GameSpeedEdit) GameSpeedEditExit();
+        GameSpeedEditExit();
         return false;
     default:
         return false;
@@ -280,8 +270,9 @@ bool TOptionsForm::eventFilter(QObject* watched, QEvent* e)
 void TOptionsForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    QWidget* last = focusWidget();
-    (last ? last : GameSpeedEdit)->setFocus();
+    // The control that had the focus when the window was last left gets it back; the first time
+    // it is the speed box.
+    (lastFocus_ ? lastFocus_.data() : GameSpeedEdit)->setFocus(Qt::OtherFocusReason);
 }
 
 TEdit* TOptionsForm::KeyBox(int player, int slot) const

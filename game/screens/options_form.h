@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -25,8 +26,8 @@ public:
     // The black panel that holds every control.
     QWidget* MenuBox = nullptr;
 
-    // The settings, in tab order.
-    TEdit* GameSpeedEdit = nullptr;
+    // The settings, in tab order. The speed box and the two switches are TEdit boxes too.
+    QLineEdit* GameSpeedEdit = nullptr;
     QComboBox* P1ControlBox = nullptr;
     TEdit* P1UpEdit = nullptr;
     TEdit* P1DownEdit = nullptr;
@@ -41,8 +42,8 @@ public:
     TEdit* P2RightEdit = nullptr;
     TEdit* P2FireEdit = nullptr;
     TEdit* P2MenuEdit = nullptr;
-    TEdit* SoundEdit = nullptr;
-    TEdit* MusicEdit = nullptr;
+    QLineEdit* SoundEdit = nullptr;
+    QLineEdit* MusicEdit = nullptr;
 
     // The return button and its captions.
     TClickImage* ReturnImage = nullptr;
@@ -87,8 +88,8 @@ protected:
 
 private:
     void BuildControls();
-    void PreviewKeys();
     TEdit* keys_[2][KeySlotCount] = {};
+    QPointer<QWidget> lastFocus_;
 };
 
 extern TOptionsForm* OptionsForm;

@@ -181,7 +181,7 @@ TEST_F(OptionsWindowTest, TabOrderRunsThroughTheSettings)
     QStringList order;
     QWidget* w = form->GameSpeedEdit;
     do {
-        if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && form->MenuBox->isAncestorOf(w)) order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != form->GameSpeedEdit && order.size() < 40);
     QStringList want;
@@ -280,8 +280,6 @@ TEST_F(OptionsWindowTest, AKeyBoxTakesTheLastKeyReleasedInIt)
 
 TEST_F(OptionsWindowTest, ModifiersBindTheirOwnKey)
 {
-    if (VirtualKeyOf(Qt::Key_Control, Qt::ControlModifier, 0) != VK_CONTROL)
-        GTEST_SKIP() << "the key layer does not name Ctrl yet";
     form->show();
     TEdit* box = form->P2UpEdit;
     box->setFocus();
@@ -317,8 +315,6 @@ TEST_F(OptionsWindowTest, PrintScreenCapturesTheWindow)
 
 TEST_F(OptionsWindowTest, PrintScreenReleasedInAKeyBoxCapturesOnceAndKeepsTheBinding)
 {
-    if (VirtualKeyOf(Qt::Key_Print, Qt::NoModifier, 0) != VK_SNAPSHOT)
-        GTEST_SKIP() << "the key layer does not name Print Screen yet";
     form->show();
     form->P1MenuEdit->setFocus();
     Release(form->P1MenuEdit, Qt::Key_Print);
@@ -370,7 +366,7 @@ TEST_F(OptionsWindowTest, SpeedBoxTable)
 TEST_F(OptionsWindowTest, SwitchesToggleOnClickAndEnterOnlyWhenEnabled)
 {
     form->show();
-    for (TEdit* e : {form->SoundEdit, form->MusicEdit}) {
+    for (QLineEdit* e : {form->SoundEdit, form->MusicEdit}) {
         QTest::mouseClick(e, Qt::LeftButton);
         EXPECT_EQ(e->text(), "Off");
         QTest::mouseClick(e, Qt::RightButton);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/main_form.h"
+#include "platform/screen_window.h"
 #include "rules/draw_room.h"
 #include "screen_fixtures.h"
 
@@ -187,33 +188,72 @@ TEST_F(RoomDrawingTest, FormPaintPaintsOnlyWhileAGameRuns)
     EXPECT_TRUE(Shows(15, 10, 0));
 }
 
-TEST_F(RoomDrawingTest, UncoveredWindowRepaintsTheRoomOnceButOwnCellPaintsDoNot)
+// Where the main window is shown: a window of its own, a page of the screen window, and a page
+// of the screen window scaled up as in the display mode.
+enum class Shown { Alone, Page, ScaledPage };
+
+class RoomRepaintTest : public RoomDrawingTest, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(RoomRepaintTest, UncoveredWindowRepaintsTheRoomOnceButOwnCellPaintsDoNot)
 {
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    std::unique_ptr<TScreenWindow> screen;
+    if (GetParam() != Shown::Alone) {
+        screen = std::make_unique<TScreenWindow>();
+        form->setParent(screen->Pages());
+        screen->AddPage(form.get());
+        if (GetParam() == Shown::ScaledPage) screen->resize(1000, 750);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    } else {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    auto pump = [] {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(2);
+        }
+    };
+    pump();
     form->W.Player1.Dead = 1;
     form->W.Cell(15, 10) = 25;   // a whole-room paint turns it into floor
     form->GameStopped = 0;
 
-    form->DrawCell(1, 1, 5);
-    form->DrawCell(2, 1, 6);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 20; ++i) form->DrawCell(i, i % 12, 5);
+    pump();
     EXPECT_EQ(form->W.Cell(15, 10), 25) << "the window's own cell paints must not repaint the room";
 
     form->repaint();   // as when another window uncovers it
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    if (screen) screen->viewport()->repaint();
+    pump();
     EXPECT_EQ(form->W.Cell(15, 10), 0) << "an uncovered window repaints the room";
 
     form->W.Cell(15, 10) = 25;
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    pump();
     EXPECT_EQ(form->W.Cell(15, 10), 25) << "the repaint's own cells must not repaint the room again";
+
+    form->CaptureScreen(form.get());
+    pump();
+    EXPECT_EQ(form->W.Cell(15, 10), 25) << "taking a capture is no repaint";
+
+    form->MenuBox->show();
+    pump();
+    form->MenuBox->hide();
+    pump();
+    EXPECT_EQ(form->W.Cell(15, 10), 0) << "a panel over the room hidden repaints the room";
+    form->W.Cell(15, 10) = 25;
 
     form->GameStopped = 1;
     form->repaint();
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    pump();
     EXPECT_EQ(form->W.Cell(15, 10), 25) << "no game runs: nothing is painted";
+    if (screen) {
+        form->setParent(nullptr);
+        form->hide();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomRepaintTest, ::testing::Values(Shown::Alone, Shown::Page, Shown::ScaledPage));
 
 TEST_F(RoomDrawingTest, ACellPaintFailureIsReportedOnceAndEndsTheGame)
 {
