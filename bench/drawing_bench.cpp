@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/main_form.h"
+#include "platform/screen_window.h"
 #include "rules/draw_room.h"
 
 namespace {
@@ -42,14 +43,22 @@ void BM_DrawRoom(benchmark::State& state)
 }
 BENCHMARK(BM_DrawRoom)->Unit(benchmark::kMicrosecond);
 
-// The same on a window that is shown, so that the message loop's runs inside the paint also
-// copy the canvas to the screen.
+// The same on the screen window, as the game shows it, until the screen shows the new room.
 void BM_DrawRoomShown(benchmark::State& state)
 {
     TMainForm& f = Form();
-    f.show();
-    for (auto _ : state) DrawRoom(f.W, f);
+    TScreenWindow screen;
+    f.setParent(screen.Pages());
+    screen.AddPage(&f);
+    screen.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        DrawRoom(f.W, f);
+        f.repaint(TMainForm::RoomLeft, TMainForm::RoomTop, 640, 384);
+        QCoreApplication::processEvents();
+    }
     f.hide();
+    f.setParent(nullptr);
 }
 BENCHMARK(BM_DrawRoomShown)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // The game's main window: the welcome screen, the menu, the room on screen with the two status
 // boxes, and the host of the rules of play. It holds the game's state for the program's life.
 #include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -159,6 +160,11 @@ private:
     std::array<QImage, 99> tiles_;
     std::array<qint64, 99> tileKeys_{};
     QObject* paintWatch_ = WatchPaints();
+    // The cells painted since the screen last showed the canvas; the screen shows them a few
+    // milliseconds later, all at once, so that a whole-room paint reaches it in one go.
+    QRect unshown_;
+    QTimer* presenter_ = MakePresenter();
+    QTimer* MakePresenter();
 
 public:
     // ---- Audio and joysticks ------------------------------------------------------------------

@@ -9,6 +9,9 @@
 #include "platform/vcl.h"
 #include "rules/draw_room.h"
 
+// How long painted cells wait before the screen shows them: well under a frame.
+constexpr int PresentDelayMs = 4;
+
 // Watches the main window's paint events for parts of it uncovered by others, which must be
 // painted again when a game runs.
 class TPaintWatch : public QObject {
@@ -30,6 +33,18 @@ QObject* TMainForm::WatchPaints()
     auto* watch = new TPaintWatch(this);
     installEventFilter(watch);
     return watch;
+}
+
+QTimer* TMainForm::MakePresenter()
+{
+    auto* t = new QTimer(this);
+    t->setSingleShot(true);
+    t->setInterval(PresentDelayMs);
+    connect(t, &QTimer::timeout, this, [this] {
+        update(unshown_);
+        unshown_ = QRect();
+    });
+    return t;
 }
 
 void TMainForm::NotePaint(const QRect& area)
@@ -107,7 +122,8 @@ void TMainForm::DrawCell(int x, int y, int16_t code)
         QPainter p(&Canvas);
         p.drawImage(cell, tile);
     }
-    update(part);
+    unshown_ |= part;
+    if (!presenter_->isActive()) presenter_->start();
 }
 
 // Stand-in until the game flow brings its own: ending a game stops it.

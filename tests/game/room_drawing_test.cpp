@@ -1,5 +1,6 @@
 // The room on the screen canvas: which picture each cell gets, where it lands, what a whole-room
 // paint does to the map, the repaint during a game and the one report of a drawing failure.
+#include <QPaintEvent>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -186,6 +187,35 @@ TEST_F(RoomDrawingTest, FormPaintPaintsOnlyWhileAGameRuns)
     form->FormPaint();
     EXPECT_EQ(form->W.Cell(15, 10), 0);
     EXPECT_TRUE(Shows(15, 10, 0));
+}
+
+// Gathers what the paint events of a widget covered.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+    bool Covered(const QRect& r) const { return (QRegion(r) - painted_).isEmpty(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+
+private:
+    QRegion painted_;
+};
+
+TEST_F(RoomDrawingTest, PaintedCellsReachTheScreen)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    PaintSpy cell(form.get());
+    form->DrawCell(7, 3, 9);
+    QTRY_VERIFY_WITH_TIMEOUT(cell.Covered(QRect(80 + 32 * 7, 64 + 32 * 3, 32, 32)), 5000);
+    PaintSpy room(form.get());
+    DrawRoom(form->W, *form);
+    QTRY_VERIFY_WITH_TIMEOUT(room.Covered(QRect(80, 64, 640, 384)), 5000);
 }
 
 // Where the main window is shown: a window of its own, a page of the screen window, and a page
