@@ -7,3 +7,7 @@ int TMainForm::ReadJoystick(int, JoystickReading&) { return 0; }
 bool TMainForm::LoadSounds() { return false; }
 bool TMainForm::LoadMusic() { return false; }
 void TMainForm::PlayOpeningSong() {}
+void TMainForm::StopOpeningSong() {}
+void TMainForm::PlayMusic(int) {}
+void TMainForm::StopMusic() {}
+bool TMainForm::MusicPlaying() { return false; }

@@ -19,6 +19,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     MenuBox = new QWidget(this);
     MenuBox->setObjectName("MenuBox");
     MenuBox->hide();
+    CreateMenu();
     Canvas = QImage(800, 600, QImage::Format_RGB16);
     Canvas.fill(QColor(1, 0, 51));
 }

@@ -15,6 +15,10 @@ public:
     QLineEdit* MusicEdit = nullptr;
     QLineEdit* GameSpeedEdit = nullptr;
 
+    // The virtual-key code held by a player's key box (player 1 or 2; slot in the order of the
+    // player's key fields: 0 Left, 1 Right, 2 Up, 3 Down, 4 Fire, 5 Menu). Read at each game start.
+    int KeyCode(int player, int slot) const;
+
     // Reads "Options.dat" into the controls.
     void LoadOptions();
     // Writes the controls to "Options.dat".
