@@ -103,6 +103,9 @@ public:
     void GameLoop();
     // Stops the running game and shows the menu; safe when no game runs.
     void EndGame();
+    // One pass of the game loop without its pace wait: held delays, status boxes, the message
+    // loop, the tick, the warp and game-over checks, the music. False once the game has stopped.
+    bool GamePass();
     // Moves both players on to the next level (after the warp delay).
     void NextLevel();
     // The warp delay has passed: the next level once every player has finished or died.
@@ -159,7 +162,6 @@ private:
     void KeyToPlayers(int key, void (*handler)(World&, IGameHost&, int, TPlayer&));
     bool LoadLevelNumber(int n);
     bool BindControl(int itemIndex, int player);
-    bool GamePass();
     void PaceWait(int n);
     bool GameEnding() const;
     void RunHeldTimers();
