@@ -168,7 +168,7 @@ bool TMainForm::GamePass()
         GameOverTimer->SetInterval(GameOverDelayMs);
     }
 
-    if (MidiCount > 0 && !MusicPlaying()) PlayMusic(Random(MidiCount));
+    if (MidiCount > 0 && PlayableTunes() > 0 && !MusicPlaying()) PlayMusic(Random(MidiCount));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/screens/help_form.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/options_form.h"
+#include "platform/caption_font.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -80,21 +81,12 @@ private:
     bool& busy_;
 };
 
-QFont MenuFont(int pixels)
-{
-    QFont f("Comic Neue");
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPixelSize(pixels);
-    return f;
-}
-
 // A see-through label that lets the mouse through to the picture beneath it.
 QLabel* MenuLabel(QWidget* parent, const QString& text, const QRect& place, bool caption)
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(place);
-    l->setFont(MenuFont(caption ? 29 : 13));
+    l->setFont(CaptionFont(caption ? 29 : 13, true));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, caption ? CaptionColour : QColor(Qt::blue));
     l->setPalette(pal);
@@ -145,7 +137,7 @@ void TMainForm::CreateMenu()
     LevelTitleLbl = new QLabel(this);
     LevelTitleLbl->setObjectName("LevelTitleLbl");
     LevelTitleLbl->setGeometry(0, 14, width(), 40);
-    LevelTitleLbl->setFont(MenuFont(29));
+    LevelTitleLbl->setFont(CaptionFont(29, true));
     QPalette tpal = LevelTitleLbl->palette();
     tpal.setColor(QPalette::WindowText, CaptionColour);
     LevelTitleLbl->setPalette(tpal);

@@ -23,16 +23,7 @@
 #include "platform/vcl.h"
 #include "rules/room_map.h"
 #include "support/map_text.h"
-
-// The Qt application the window tests run in.
-inline void EnsureTestApp()
-{
-    static int argc = 1;
-    static char name[] = "game_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
+#include "support/qt_app.h"
 
 // Runs OnPump once at every run of the message loop: a posted event that posts itself again,
 // so each ProcessMessages delivers it once, also in nested runs.
@@ -90,7 +81,7 @@ class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureTestApp();
+        TestApp();
         UseVirtualTime(true);
         script = nullptr;
         onBox = nullptr;

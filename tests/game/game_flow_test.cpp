@@ -1,6 +1,7 @@
 // A game from start to end: the start, the loop's passes and pace, the warp to the next level,
 // game over, and the game's end from every side, on a test level and the virtual clock.
 #include "flow_fixture.h"
+#include "platform/joystick.h"
 
 namespace {
 
@@ -376,19 +377,48 @@ TEST_F(Flow, KeysWhileTheGameIsBeingSetUpReachNoPlayer)
     EXPECT_EQ(form->W.Player1.Direction, dirNone);
 }
 
+// One controller that can be taken; a second one listed as there that cannot.
+class OnePad : public IJoystickBackend {
+public:
+    bool Init() override { return true; }
+    void Quit() override {}
+    void Update() override {}
+    int Count() override { return 1; }
+    JoystickDevice* Open(int) override { return reinterpret_cast<JoystickDevice*>(this); }
+    void Close(JoystickDevice*) override {}
+    std::string Name(JoystickDevice*) override { return "Pad"; }
+    bool Attached(JoystickDevice*) override { return true; }
+    int16_t Axis(JoystickDevice*, int) override { return 0; }
+    bool Button(JoystickDevice*, int) override { return false; }
+    bool WindowHasFocus() override { return true; }
+};
+
+// Each player's control box, by item: the keyboard, nothing chosen, a joystick that can be taken
+// and one that cannot. Player 2's is bound in a one-player game too.
 TEST_F(Flow, ControlsAreBoundFromTheSettingsForBothPlayersInAOnePlayerGame)
 {
     struct Case {
         int item;
         uint8_t useKeyboard;
+        std::vector<std::string> boxes;
     };
-    for (const Case& c : {Case{0, 1}, Case{-1, 1}, Case{1, 0}}) {
-        options->P1ControlBox->clear();
-        options->P2ControlBox->clear();
-        options->P1ControlBox->addItems({"Keyboard", "Stick"});
-        options->P2ControlBox->addItems({"Keyboard", "Stick"});
-        options->P1ControlBox->setCurrentIndex(c.item);
-        options->P2ControlBox->setCurrentIndex(c.item);
+    const Case cases[] = {
+        {0, 1, {}},
+        {-1, 1, {}},
+        {1, 0, {}},
+        {2, 1,
+         {"Error getting player1 joystick. Keyboard will be used.",
+          "Error getting player2 joystick. Keyboard will be used."}},
+    };
+    UseJoystickBackend(std::make_unique<OnePad>());
+    ASSERT_EQ(InitDirectInput(), 0);
+    for (const Case& c : cases) {
+        boxes.clear();
+        for (QComboBox* box : {options->P1ControlBox, options->P2ControlBox}) {
+            box->clear();
+            box->addItems({"Keyboard", "Pad", "Gone Pad"});
+            box->setCurrentIndex(c.item);
+        }
         uint8_t k1 = 9, k2 = 9;
         script = [&] {
             if (!running) return;
@@ -399,8 +429,9 @@ TEST_F(Flow, ControlsAreBoundFromTheSettingsForBothPlayersInAOnePlayerGame)
         Play();
         EXPECT_EQ(k1, c.useKeyboard) << c.item;
         EXPECT_EQ(k2, c.useKeyboard) << c.item;
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(boxes, c.boxes) << c.item;
     }
+    UseJoystickBackend(nullptr);
 }
 
 } // namespace
