@@ -133,10 +133,11 @@ void TMainForm::CreateMenu()
     connect(HelpImage, &TMenuImage::Click, this, [this] { HelpImageClick(); });
     connect(QuitImage, &TMenuImage::Click, this, [this] { QuitImageClick(); });
 
-    // The level title sits beneath the menu panel, which covers it once a game has ended.
+    // The level title stands between the menu panel's top and the room, so that the panel
+    // covers it once a game has ended.
     LevelTitleLbl = new QLabel(this);
     LevelTitleLbl->setObjectName("LevelTitleLbl");
-    LevelTitleLbl->setGeometry(0, 14, width(), 40);
+    LevelTitleLbl->setGeometry(0, 31, width(), 33);
     LevelTitleLbl->setFont(CaptionFont(29, true));
     QPalette tpal = LevelTitleLbl->palette();
     tpal.setColor(QPalette::WindowText, CaptionColour);
