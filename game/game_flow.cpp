@@ -19,13 +19,13 @@ constexpr int GameOverDelayMs = 3100;
 
 // Where each of a player's key fields is copied from: the key box of that slot.
 constexpr int32_t TPlayer::*KeyFields[6] = {
-    &TPlayer::LeftKey, &TPlayer::RightKey, &TPlayer::UpKey, &TPlayer::DownKey, &TPlayer::FireKey, &TPlayer::MenuKey,
+    &TPlayer::UpKey, &TPlayer::DownKey, &TPlayer::LeftKey, &TPlayer::RightKey, &TPlayer::FireKey, &TPlayer::MenuKey,
 };
 
 // The first-start keys of the settings window's key boxes, by player and slot.
 constexpr int DefaultKeys[2][6] = {
-    {37, 39, 38, 40, 17, 16}, // Left, Right, Up, Down, Ctrl, Shift
-    {70, 72, 84, 71, 90, 65}, // F, H, T, G, Z, A
+    {38, 40, 37, 39, 17, 16}, // Up, Down, Left, Right, Ctrl, Shift
+    {84, 71, 70, 72, 90, 65}, // T, G, F, H, Z, A
 };
 
 } // namespace

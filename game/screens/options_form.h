@@ -15,8 +15,9 @@ public:
     QLineEdit* MusicEdit = nullptr;
     QLineEdit* GameSpeedEdit = nullptr;
 
-    // The virtual-key code held by a player's key box (player 1 or 2; slot in the order of the
-    // player's key fields: 0 Left, 1 Right, 2 Up, 3 Down, 4 Fire, 5 Menu). Read at each game start.
+    // The virtual-key code bound to player 1 or 2's slot (0 Up, 1 Down, 2 Left, 3 Right, 4 Fire,
+    // 5 Menu): the key box's Tag, which a game start copies into the player's key fields.
+    // 0 for a player or slot out of range.
     int KeyCode(int player, int slot) const;
 
     // Reads "Options.dat" into the controls.

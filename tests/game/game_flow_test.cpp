@@ -55,11 +55,13 @@ TEST_F(Flow, AGameStartsAtTheChosenLevelWithThePlayersResetAndTheirKeys)
         EXPECT_EQ(p1.Life, 90);
         EXPECT_EQ(p1.UseKeyboard, 1);
         EXPECT_EQ(f.W.Player2.Dead, 1) << "a one-player game has no player 2";
+        // The settings' first-start keys: arrows, Ctrl, Shift; T, G, F, H, Z, A.
+        int32_t TPlayer::*fields[] = {&TPlayer::UpKey,    &TPlayer::DownKey, &TPlayer::LeftKey,
+                                      &TPlayer::RightKey, &TPlayer::FireKey, &TPlayer::MenuKey};
+        const int keys[2][6] = {{38, 40, 37, 39, 17, 16}, {84, 71, 70, 72, 90, 65}};
         for (int slot = 0; slot < 6; ++slot) {
-            int32_t TPlayer::*fields[] = {&TPlayer::LeftKey, &TPlayer::RightKey, &TPlayer::UpKey,
-                                          &TPlayer::DownKey, &TPlayer::FireKey, &TPlayer::MenuKey};
-            EXPECT_EQ(f.W.Player1.*fields[slot], options->KeyCode(1, slot));
-            EXPECT_EQ(f.W.Player2.*fields[slot], options->KeyCode(2, slot));
+            EXPECT_EQ(f.W.Player1.*fields[slot], keys[0][slot]) << slot;
+            EXPECT_EQ(f.W.Player2.*fields[slot], keys[1][slot]) << slot;
         }
         f.EndGame();
     };
