@@ -90,8 +90,13 @@ void BM_GamePassWork(benchmark::State& state)
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         if (!form->GamePass()) state.SkipWithError("the game stopped");
-        // Keep the room as busy as it was: a pass must not thin it out over the run.
-        if (form->W.Tick % 4096 == 0) LayTypicalRoom(form->W);
+        // Keep the room as busy as it was and both players in it: a pass must not thin it out,
+        // nor end the game, over the run.
+        if (form->W.Tick % 1024 == 0) {
+            LayTypicalRoom(form->W);
+            form->WarpTimer->SetInterval(0);
+            form->GameOverTimer->SetInterval(0);
+        }
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     form->GameStopped = 1;
@@ -109,7 +114,7 @@ void BM_GameTickRecordingHost(benchmark::State& state)
     host.Seed(1);
     for (auto _ : state) {
         GameTick(w, host);
-        if (w.Tick % 4096 == 0) {
+        if (w.Tick % 1024 == 0) {
             LayTypicalRoom(w);
             host = FakeHost();
             host.Seed(w.Tick);
