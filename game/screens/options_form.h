@@ -15,6 +15,11 @@ public:
     QLineEdit* MusicEdit = nullptr;
     QLineEdit* GameSpeedEdit = nullptr;
 
+    // The virtual-key code bound to player 1 or 2's slot (0 Up, 1 Down, 2 Left, 3 Right, 4 Fire,
+    // 5 Menu): the key box's Tag, which a game start copies into the player's key fields.
+    // 0 for a player or slot out of range.
+    int KeyCode(int player, int slot) const;
+
     // Reads "Options.dat" into the controls.
     void LoadOptions();
     // Writes the controls to "Options.dat".
