@@ -27,7 +27,9 @@ StatusPanels::StatusPanels(std::initializer_list<int> widths, QWidget* parent)
 
 void StatusPanels::setText(int panel, const std::string& text)
 {
-    panels_.at(panel)->setText(QString::fromStdString(text));
+    QString t = QString::fromStdString(text);
+    panels_.at(panel)->setText(t);
+    emit textSet(panel, t);
 }
 
 std::string StatusPanels::text(int panel) const { return panels_.at(panel)->text().toStdString(); }

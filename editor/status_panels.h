@@ -18,6 +18,10 @@ public:
     std::string text(int panel) const;
     int count() const { return static_cast<int>(panels_.size()); }
 
+signals:
+    // A panel's text was set.
+    void textSet(int panel, const QString& text);
+
 private:
     std::vector<QLabel*> panels_;
 };

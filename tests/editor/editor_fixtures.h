@@ -27,9 +27,18 @@ inline QApplication& App()
     static char name[] = "editor_tests";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Kept to the end of the process: destroying it after the test devices of QTest crashes.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
+
+// A member that makes sure the application exists before the widgets declared after it.
+struct AppReady {
+    AppReady() { App(); }
+};
+
+// The colours the editor draws with.
+inline constexpr QRgb Black = 0xFF000000u, White = 0xFFFFFFFFu, Aqua = 0xFF00FFFFu;
 
 // The colour of code c's fixture picture: unique red, never white.
 inline QRgb PictureColour(int code) { return qRgb(10 + code, 100 + (code % 7), 50); }
@@ -117,7 +126,6 @@ public:
         editor::MainForm = form = new editor::TMainForm;
         editor::PreviewForm = preview = new editor::TPreviewForm;
         form->Terminate = [this] { ++terminations; };
-        boxes.clear();
     }
     ~EditorWindows()
     {
