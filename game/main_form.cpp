@@ -1,58 +1,280 @@
 #include "game/main_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QKeyEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdio>
 
+#include "game/screens/options_form.h"
+#include "platform/caption_font.h"
+#include "platform/joystick.h"
+#include "platform/keys.h"
+#include "platform/picture_file.h"
+#include "platform/screen_window.h"
+#include "platform/sound.h"
 #include "platform/vcl.h"
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+const QColor WelcomeGround(1, 0, 51);
+const QColor Grey(128, 128, 128);
+
+// The name of level file n: data folder, level folder, "FELD." and the number in two digits
+// at least.
+std::string LevelFileName(const std::string& dataDir, int n)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", n);
+    return dataDir + FeldsDir + "FELD." + number;
+}
+
+void SetGround(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
     setObjectName("MainForm");
+    setWindowTitle(QApplication::applicationName());
     resize(800, 600);
+    setFocusPolicy(Qt::StrongFocus);
+    SetGround(this, WelcomeGround);
+    W.Player1.Status.clear();
+    W.Player2.Status.clear();
+
     dataDir_ = DataFolderOf(GetCurrentDir());
+    DirLbl = new QLabel(QString::fromLocal8Bit(dataDir_.c_str()), this);
+    DirLbl->setObjectName("DirLbl");
+    DirLbl->hide();
+
     WelcomeLbl = new QLabel("Welcome to ZARV Quelt for Windows.  Press any key to start the game.", this);
     WelcomeLbl->setObjectName("WelcomeLbl");
+    WelcomeLbl->setTextFormat(Qt::PlainText);
+    WelcomeLbl->setFont(CaptionFont(24, true));
+    WelcomeLbl->setStyleSheet("color: rgb(255, 255, 255)");
+    WelcomeLbl->setAlignment(Qt::AlignCenter);
+    WelcomeLbl->setWordWrap(true);
+    WelcomeLbl->setGeometry(40, 250, 720, 100);
+
     MenuBox = new QWidget(this);
     MenuBox->setObjectName("MenuBox");
+    MenuBox->setGeometry(51, 31, 690, 500);
+    SetGround(MenuBox, Qt::black);
     MenuBox->hide();
+
     Canvas = QImage(800, 600, QImage::Format_RGB16);
-    Canvas.fill(QColor(1, 0, 51));
+    Canvas.fill(WelcomeGround);
+
+    // Key preview: the window's handlers see every key, whichever of its controls has focus.
+    auto* keys = new KeyPreview(this, true);
+    keys->OnKeyDown = [this](int key) { FormKeyDown(key); };
+    keys->OnKeyUp = [this](int key) { FormKeyUp(key); };
+    keys->OnKeyPress = [this](char ch) { FormKeyPress(ch); };
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    if (DirectDrawObject) DirectDrawObject->Release();
+}
 
 std::string TMainForm::DataDir() const { return dataDir_; }
 
 void TMainForm::ProcessMessages() { ::ProcessMessages(); }
 void TMainForm::ShowError(const char* text) { MessageDlg(text, mtError, mbOK); }
 
-bool TMainForm::InitGame() { return true; }
-void TMainForm::LoadObjects() {}
+void TMainForm::FormKeyPress(char)
+{
+    if (InitStarted) return;
+    InitStarted = 1;
+    bool done = InitGame();
+    // A fatal step or a close during the set-up: the program is ending, no menu.
+    if (Quitting()) return;
+    if (!done) MessageDlg("Error initializing game.", mtError, mbOK);
+    if (Quitting()) return;
+    WelcomeLbl->hide();
+    MenuBox->show();
+}
+
+bool TMainForm::InitGame()
+{
+    SetScreenCursor(crHourGlass);
+    auto leave = [](bool result) {
+        SetScreenCursor(crDefault);
+        return result;
+    };
+    auto fail = [&](const char* text) {
+        MessageDlg(text, mtError, mbOK);
+        return leave(false);
+    };
+
+    LoadObjects();
+    ::ProcessMessages();
+    if (Quitting()) return leave(false);
+
+    MainHwnd = this;
+    LoadSounds();
+    ::ProcessMessages();
+    if (Quitting()) return leave(false);
+
+    if (LoadMusic()) MusicFailed = true;
+    ::ProcessMessages();
+    if (Quitting()) return leave(false);
+
+    int count = 0;
+    while (FileExists(LevelFileName(dataDir_, count))) {
+        ++count;
+        ::ProcessMessages();
+        if (Quitting()) return leave(false);
+    }
+    LevelCount = count;
+    if (LevelCount == 0) {
+        MessageDlg("Error loading levels (no levels found). Please make sure the FELDS directory exists and that "
+                   "it is in the same directory as this program.",
+                   mtError, mbOK);
+        QuitProgram();
+        return leave(false);
+    }
+
+    if (DirectDrawCreateEx(nullptr, &DirectDrawObject) != DD_OK) return fail("Error creating Direct Draw interface.");
+    MainHwnd = this;
+    if (DirectDrawObject->SetCooperativeLevel(MainHwnd, DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT | DDSCL_EXCLUSIVE |
+                                                            DDSCL_ALLOWMODEX) != DD_OK)
+        return fail("Error switching to full screen.");
+    if (DirectDrawObject->SetDisplayMode(800, 600, 16, 0, 0) != DD_OK) return fail("Error changing screen resolution.");
+
+    if (InitDirectInput() < 0) MessageDlg("Error Initializing DirectInput", mtError, mbOK);
+    else ListJoysticks();
+    if (Quitting()) return leave(false);
+
+    if (OptionsForm) OptionsForm->LoadOptions();
+    if (Quitting()) return leave(false);
+    ApplyMusicFailure();
+    ApplySoundSwitch();
+
+    if (SongLoaded) {
+        // A song that cannot be played is reported; the set-up still completes.
+        try {
+            PlayOpeningSong();
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+        if (Quitting()) return leave(false);
+    }
+
+    InitDone = 1;
+    return leave(true);
+}
+
+void TMainForm::ListJoysticks()
+{
+    if (!OptionsForm) return;
+    int n = std::clamp<int>(JoystickCount, 0, MaxJoysticks);
+    for (QComboBox* box : {OptionsForm->P1ControlBox, OptionsForm->P2ControlBox}) {
+        for (int i = 0; i < n; ++i) box->insertItem(i + 1, QString::fromLocal8Bit(JoystickNames[i].c_str()));
+        box->setCurrentIndex(0);
+    }
+}
+
+void TMainForm::ApplySoundSwitch()
+{
+    if (!OptionsForm) return;
+    QLineEdit* edit = OptionsForm->SoundEdit;
+    if (SoundOn == 1) {
+        if (edit->text() == "Off") SoundOn = 0;
+        return;
+    }
+    edit->setText("Off");
+    QPalette pal = edit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, QPalette::Base, Grey);
+    edit->setPalette(pal);
+    edit->setEnabled(false);
+}
+
+void TMainForm::ApplyMusicFailure()
+{
+    if (!MusicFailed || !OptionsForm) return;
+    MusicOn = 0;
+    OptionsForm->MusicEdit->setText("Off");
+    OptionsForm->MusicEdit->setEnabled(false);
+}
+
+int TMainForm::FreeDirectDraw()
+{
+    if (DirectDrawObject) {
+        DirectDrawObject->Release();
+        DirectDrawObject = nullptr;
+    }
+    return 1;
+}
 
 void TMainForm::QuitProgram()
 {
     if (quitting_) return;
     quitting_ = true;
-    QCoreApplication::exit(0);
+    GameStopped = 1;
+    if (InitDone && OptionsForm) {
+        try {
+            OptionsForm->SaveOptions();
+        } catch (const std::exception& e) {
+            ShowException(e);
+        }
+    }
+    FreeMidis();
+    DoneMusic();
+    FreeDirectDraw();
+    FreeDirectInput();
+    QWidget* top = TScreenWindow::Of(this);
+    if (!top) top = window();
+    top->showMinimized();
+    ::ProcessMessages();
+    ApplicationTerminate();
 }
 
-void TMainForm::FormKeyPress(char) {}
-
-void TMainForm::keyPressEvent(QKeyEvent* e) { QWidget::keyPressEvent(e); }
-void TMainForm::keyReleaseEvent(QKeyEvent* e) { QWidget::keyReleaseEvent(e); }
+void TMainForm::FormClose() { QuitProgram(); }
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
-    QuitProgram();
+    FormClose();
     e->accept();
 }
 
-void TMainForm::paintEvent(QPaintEvent*)
+void TMainForm::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.drawImage(0, 0, Canvas);
+    p.drawImage(e->rect(), Canvas, e->rect());
+}
+
+const QImage& TMainForm::PictureOf(int c) const
+{
+    static const QImage none;
+    if (c < 0 || c > MaxObjectCode) return none;
+    return Pictures[c];
+}
+
+void TMainForm::LoadObjects()
+{
+    try {
+        for (int i = 0; i < PictureCount; ++i) {
+            int c = PictureCodes()[i];
+            Pictures[c] = LoadBitmapFile(ObjectsDir + PictureFileName(c));
+        }
+    } catch (const std::exception& e) {
+        ShowException(e);
+        MessageDlg("Error loading objects. Please make sure the objects directory exists and that it is in the same "
+                   "directory as this program.",
+                   mtError, mbOK);
+        QuitProgram();
+    }
 }

@@ -7,8 +7,16 @@
 #include <array>
 #include <string>
 
+#include "platform/display_mode.h"
 #include "rules/game_host.h"
 #include "rules/world.h"
+
+// The game's folders: object pictures and music are read relative to the current folder, level
+// files and sounds under the data folder.
+inline constexpr const char* ObjectsDir = "Objects/";
+inline constexpr const char* FeldsDir = "FELDS/";
+inline constexpr const char* SoundsDir = "Sounds/";
+inline constexpr const char* MusicDir = "Music/";
 
 class TMainForm : public QWidget, public IGameHost {
     Q_OBJECT
@@ -37,21 +45,49 @@ public:
     // FormKeyUp route by the window's state (menu, game); FormKeyPress takes character keys.
     void FormKeyDown(int key);
     void FormKeyUp(int key);
+    // A character key: on the welcome screen the first one runs the one-time set-up, then the
+    // menu is shown (also after a failed set-up, with "Error initializing game."); later ones
+    // do nothing here.
     void FormKeyPress(char key);
-    // The data folder: the current folder at start with "/" appended.
+    // The data folder: the current folder at start with "/" appended (the caption of DirLbl).
     std::string DataDir() const;
     QLabel* DirLbl = nullptr;
     QLabel* WelcomeLbl = nullptr;
+    // The one-time set-up: object pictures, sounds, music, level count, the display mode,
+    // joysticks, the second reading of the settings, the sound switch and the opening song.
+    // False when a display-mode step failed; it also ends early, false, once quitting.
     bool InitGame();
+    // Set-up step 10: the joysticks' names after "Keyboard" in both control boxes.
+    void ListJoysticks();
+    // Set-up step 12: a stored "Off" turns the loaded effects off; effects that failed leave
+    // the sound switch "Off", grey and disabled.
+    void ApplySoundSwitch();
+    // After the settings' second reading: a music failure keeps the music switch "Off" and
+    // disabled.
+    void ApplyMusicFailure();
+    // Leaves the display mode and frees the display object when one was made. Returns 1.
+    int FreeDirectDraw();
+    // The one way the program ends (acts once): stops any game, saves the settings when the
+    // set-up completed, releases music, display and joysticks, minimises and ends the program.
     void QuitProgram();
+    // The main window's close event: QuitProgram.
+    void FormClose();
+    // True from QuitProgram's start on; every long loop of the game ends when it is set.
     bool Quitting() const { return quitting_; }
     uint8_t InitStarted = 0;
     uint8_t InitDone = 0;
     int32_t LevelCount = 0;
+    // The window the display mode and the devices are bound to, taken by the set-up.
+    QWidget* MainHwnd = nullptr;
+    DisplayObject* DirectDrawObject = nullptr;
 
     // ---- Object pictures ----------------------------------------------------------------------
     // The picture of each code (A00 ... A98); null where a code has none or it did not load.
     std::array<QImage, 99> Pictures;
+    // The picture of code c; a null image for a code without one (69-79, negative values).
+    const QImage& PictureOf(int c) const;
+    // The set-up's first step: loads the 88 pictures from "Objects/" in code order; the first
+    // that fails shows its error and the objects message, and the program ends.
     void LoadObjects();
 
     // ---- Game flow, menu and input ------------------------------------------------------------
@@ -76,10 +112,10 @@ public:
     // Counts and loads the music files; true on failure.
     bool LoadMusic();
     void PlayOpeningSong();
+    // Set by LoadMusic when the music failed to load: the set-up keeps music off.
+    bool MusicFailed = false;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 

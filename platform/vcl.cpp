@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <SDL.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cerrno>
@@ -12,6 +14,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/one_shot_timer.h"
+#include "platform/screen_window.h"
+
 namespace {
 std::function<int(const ShownBox&)> boxResponder;
 TCursor screenCursor = crDefault;
@@ -19,6 +24,16 @@ bool safeWriteFails = false;
 const auto programStart = std::chrono::steady_clock::now();
 bool virtualTime = false;
 long long virtualNow = 0;
+bool terminated = false;
+
+// The window the boxes belong to: the screen, or whichever of the program's windows is active.
+QWidget* BoxParent()
+{
+    if (TScreenWindow* s = TScreenWindow::Current(); s && s->isVisible()) return s;
+    return QApplication::activeWindow();
+}
+
+QString BoxText(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 } // namespace
 
 void UseVirtualTime(bool on)
@@ -34,7 +49,22 @@ bool VirtualTimeOn() { return virtualTime; }
 void ProcessMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The game reads its joysticks' states; SDL's queue only needs emptying.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    if (virtualTime) OneShotTimer::FireDueVirtualTimers();
 }
+
+void ApplicationTerminate()
+{
+    terminated = true;
+    QCoreApplication::exit(0);
+}
+
+bool ApplicationTerminated() { return terminated; }
+void ResetApplicationTerminated() { terminated = false; }
 
 void Sleep(int ms)
 {
@@ -52,12 +82,26 @@ long long TickCountMs()
         .count();
 }
 
+namespace {
+struct BoxLook {
+    const char* kind;
+    QMessageBox::Icon icon;
+    const char* caption;
+};
+// One row per box type, in the order of TMsgDlgType.
+constexpr BoxLook BoxLooks[] = {
+    {"error", QMessageBox::Critical, "Error"},
+    {"confirmation", QMessageBox::Question, "Confirm"},
+    {"information", QMessageBox::Information, "Information"},
+};
+} // namespace
+
 int MessageDlg(const std::string& text, TMsgDlgType type, int buttons)
 {
-    ShownBox box{type == mtError ? "error" : type == mtConfirmation ? "confirmation" : "information", text, buttons};
+    const BoxLook& look = BoxLooks[type];
+    ShownBox box{look.kind, text, buttons};
     if (boxResponder) return boxResponder(box);
-    QMessageBox mb(type == mtError ? QMessageBox::Critical : QMessageBox::Question,
-                   type == mtError ? "Error" : "Confirm", QString::fromLatin1(text.c_str()));
+    QMessageBox mb(look.icon, look.caption, BoxText(text), QMessageBox::NoButton, BoxParent());
     if (buttons & mbYes) {
         mb.addButton(QMessageBox::Yes);
         mb.addButton(QMessageBox::No);
@@ -69,7 +113,7 @@ int MessageDlg(const std::string& text, TMsgDlgType type, int buttons)
     int r = mb.exec();
     if (r == QMessageBox::Yes) return mrYes;
     if (r == QMessageBox::No) return mrNo;
-    return mrOk;
+    return (buttons & mbYes) ? mrNo : mrOk;
 }
 
 void ShowMessage(const std::string& text)
@@ -79,7 +123,7 @@ void ShowMessage(const std::string& text)
         boxResponder(box);
         return;
     }
-    QMessageBox::information(nullptr, QApplication::applicationName(), QString::fromLatin1(text.c_str()));
+    QMessageBox::information(BoxParent(), QApplication::applicationName(), BoxText(text));
 }
 
 void ShowException(const std::exception& e)
@@ -89,7 +133,7 @@ void ShowException(const std::exception& e)
         boxResponder(box);
         return;
     }
-    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLatin1(e.what()));
+    QMessageBox::critical(BoxParent(), QApplication::applicationName(), BoxText(e.what()));
 }
 
 void SetMessageBoxResponder(std::function<int(const ShownBox&)> responder) { boxResponder = std::move(responder); }

@@ -14,8 +14,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs the message loop once: Qt's pending events and SDL's event queue.
+// Runs the message loop once: Qt's pending events, SDL's device events and, in virtual time,
+// the timers whose delay has passed.
 void ProcessMessages();
+
+// Ends the program: the message loop stops as soon as control is back in it. The windows stay
+// as they are (nothing is closed on the way out).
+void ApplicationTerminate();
+// True once ApplicationTerminate has run (tests can clear it).
+bool ApplicationTerminated();
+void ResetApplicationTerminated();
 
 // Waits ms milliseconds (virtual time in tests).
 void Sleep(int ms);
@@ -34,11 +42,12 @@ enum TMsgDlgType { mtError, mtConfirmation, mtInformation };
 enum TMsgDlgButton { mbOK = 1, mbYes = 2, mbNo = 4 };
 enum TModalResult { mrNone = 0, mrOk = 1, mrYes = 6, mrNo = 7 };
 
-// Shows a modal box and returns the button pressed (Esc or closing answers No, or OK).
+// Shows a modal box over the screen and returns the button pressed: an error box "Error" with
+// OK, or a question "Confirm" with Yes (the default) and No (Esc or closing answers No).
 int MessageDlg(const std::string& text, TMsgDlgType type, int buttons);
 // An information box with the application's title and an OK button.
 void ShowMessage(const std::string& text);
-// The application's standard exception box.
+// The application's standard exception box: the exception's text under the application's title.
 void ShowException(const std::exception& e);
 
 // One box as a test sees it.

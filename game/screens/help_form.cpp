@@ -1,5 +1,7 @@
 #include "game/screens/help_form.h"
 
+#include "game/screens/side_window.h"
+
 THelpForm* HelpForm = nullptr;
 
-THelpForm::THelpForm(QWidget* parent) : QWidget(parent) { setObjectName("HelpForm"); }
+THelpForm::THelpForm(QWidget* parent) : QWidget(parent) { MakeSideWindow(this, "HelpForm", "Help", 800, 600); }

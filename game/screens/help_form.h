@@ -1,5 +1,5 @@
 #pragma once
-// The HelpForm window of the game.
+// The help window: a full-screen page of the game's screen.
 #include <QWidget>
 
 class THelpForm : public QWidget {

@@ -1,5 +1,5 @@
 #pragma once
-// The HScoreForm window of the game.
+// The high-score window: a full-screen page of the game's screen.
 #include <QWidget>
 
 class THScoreForm : public QWidget {

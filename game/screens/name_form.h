@@ -1,8 +1,8 @@
 #pragma once
-// The NameForm window of the game.
-#include <QWidget>
+// The name entry: a borderless modal dialog of 482 x 413 over the game's screen.
+#include <QDialog>
 
-class TNameForm : public QWidget {
+class TNameForm : public QDialog {
     Q_OBJECT
 public:
     explicit TNameForm(QWidget* parent = nullptr);

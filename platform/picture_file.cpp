@@ -1,0 +1,76 @@
+#include "platform/picture_file.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/vcl.h"
+
+namespace {
+
+[[noreturn]] void CannotOpen(const std::string& path, const char* why)
+{
+    throw Exception("Cannot open file \"" + path + "\". " + why);
+}
+
+[[noreturn]] void NotABitmap(const std::string& path)
+{
+    throw Exception("Bitmap image is not valid: \"" + path + "\"");
+}
+
+uint32_t Le(const std::string& b, size_t at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// True when the file holds the whole of what its headers promise: the signature, a known
+// header and, for uncompressed pixels, every row.
+bool Complete(const std::string& b)
+{
+    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
+    uint32_t offset = Le(b, 10, 4);
+    uint32_t header = Le(b, 14, 4);
+    int64_t width, height;
+    uint32_t bits, compression = 0;
+    if (header == 12) {
+        width = static_cast<int16_t>(Le(b, 18, 2));
+        height = static_cast<int16_t>(Le(b, 20, 2));
+        bits = Le(b, 24, 2);
+    } else if (header >= 40 && b.size() >= 34) {
+        width = static_cast<int32_t>(Le(b, 18, 4));
+        height = static_cast<int32_t>(Le(b, 22, 4));
+        bits = Le(b, 28, 2);
+        compression = Le(b, 30, 4);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height == 0 || bits == 0) return false;
+    if (compression != 0 && compression != 3) return true;  // run-length pixels: the decoder checks
+    int64_t stride = (width * bits + 31) / 32 * 4;
+    return static_cast<int64_t>(b.size()) >= int64_t(offset) + stride * std::llabs(height);
+}
+
+} // namespace
+
+QImage LoadBitmapFile(const std::string& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) CannotOpen(path, std::strerror(EISDIR));
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) CannotOpen(path, std::strerror(errno ? errno : ENOENT));
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) CannotOpen(path, std::strerror(errno ? errno : EIO));
+    if (!Complete(bytes)) NotABitmap(path);
+    // The decoder is told the format: content that is not a bitmap fails, whatever it is.
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
+        NotABitmap(path);
+    return image;
+}

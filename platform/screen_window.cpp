@@ -1,0 +1,147 @@
+#include "platform/screen_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+TScreenWindow* current = nullptr;
+}
+
+TScreenWindow::TScreenWindow()
+{
+    setWindowTitle(QApplication::applicationName());
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    setAlignment(Qt::AlignCenter);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+    setFocusPolicy(Qt::StrongFocus);
+    scene_.setSceneRect(0, 0, Width, Height);
+    scene_.setBackgroundBrush(Qt::black);
+    setScene(&scene_);
+
+    pages_ = new QWidget;
+    pages_->setObjectName("Screen");
+    pages_->setFixedSize(Width, Height);
+    pages_->setAutoFillBackground(true);
+    QPalette pal = pages_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pages_->setPalette(pal);
+    proxy_ = scene_.addWidget(pages_);
+    proxy_->setPos(0, 0);
+    proxy_->setFocusPolicy(Qt::StrongFocus);
+
+    resize(Width, Height);
+    current = this;
+}
+
+TScreenWindow::~TScreenWindow()
+{
+    if (current == this) current = nullptr;
+    // The pages go with the scene's proxy; their owners' pointers must not outlive them.
+    scene_.clear();
+}
+
+TScreenWindow* TScreenWindow::Current() { return current; }
+
+TScreenWindow* TScreenWindow::Of(const QWidget* w)
+{
+    if (!w || !current) return nullptr;
+    return w->window() == current->pages_ || w == current ? current : nullptr;
+}
+
+void TScreenWindow::AddPage(QWidget* w)
+{
+    if (w->parentWidget() != pages_) w->setParent(pages_);
+    w->move(0, 0);
+    w->installEventFilter(this);
+    if (!mainPage_) {
+        mainPage_ = w;
+        w->show();
+        w->setFocus(Qt::OtherFocusReason);
+    } else {
+        w->hide();
+    }
+}
+
+bool TScreenWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* page = static_cast<QWidget*>(watched);
+        if (page->parentWidget() == pages_) {
+            page->raise();
+            QWidget* focus = pages_->focusWidget();
+            if (!focus || !page->isAncestorOf(focus)) page->setFocus(Qt::OtherFocusReason);
+            proxy_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    return false;
+}
+
+bool TScreenWindow::event(QEvent* e)
+{
+    // Tab is a key like any other to the pages, not a move between the screen's controls.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QGraphicsView::event(e);
+}
+
+void TScreenWindow::FitPicture()
+{
+    QSize area = viewport()->size();
+    double s = std::min(area.width() / double(Width), area.height() / double(Height));
+    if (s <= 0) return;
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(Width / 2.0, Height / 2.0);
+}
+
+QRect TScreenWindow::PictureRect() const
+{
+    return mapFromScene(QRectF(0, 0, Width, Height)).boundingRect().translated(viewport()->pos());
+}
+
+void TScreenWindow::resizeEvent(QResizeEvent* e)
+{
+    QGraphicsView::resizeEvent(e);
+    FitPicture();
+}
+
+void TScreenWindow::EnterDisplayMode()
+{
+    displayMode_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    // Without a window manager the full-screen state alone does not size the window.
+    if (QScreen* s = screen()) setGeometry(s->geometry());
+    showFullScreen();
+    activateWindow();
+    FitPicture();
+}
+
+void TScreenWindow::LeaveDisplayMode()
+{
+    if (!displayMode_) return;
+    displayMode_ = false;
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    showNormal();
+    resize(Width, Height);
+    FitPicture();
+}
+
+void TScreenWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing the screen closes the main window; the program ends when that window says so.
+    e->ignore();
+    if (mainPage_) {
+        QCloseEvent pageClose;
+        QCoreApplication::sendEvent(mainPage_, &pageClose);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The scan of the current room: creatures, producers, stars, crumbling walls, fire darts and the
+// four laser sets act at the phases of the tick counters.
+#include "rules/game_host.h"
+#include "rules/world.h"
+
+inline constexpr int LaserSets = 4;
+
+// Which rules act in a scan, read from the tick counters: the creature rules (with the fire
+// darts) when Tick is a multiple of 16; laser set k (1..4, index k - 1) by its own counter (Tick,
+// Tick16, Tick32, Tick48): its beams go when the counter is a multiple of 16, it fires when the
+// counter is a multiple of 64.
+struct ScanPhase {
+    bool Creatures = false;
+    bool LaserRemove[LaserSets] = {};
+    bool LaserFire[LaserSets] = {};
+};
+
+// The phase of a scan made now.
+ScanPhase ScanPhaseOf(const World& w);
+
+// True when the game tick is to scan the room on this tick: one of the four counters is a
+// multiple of 16.
+bool ScanDue(const World& w);
+
+// One scan of the current room in the phase the counters give. Called by the game tick when
+// ScanDue holds.
+void RoomScan(World& w, IGameHost& host);

@@ -1,0 +1,73 @@
+#include "tools/pictures/score_table.h"
+
+#include "tools/pictures/text_file.h"
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int EntryCount = 15;
+constexpr int ColumnCount = 5;
+constexpr int ColumnWidths[ColumnCount] = {24, 48, 270, 175, 105};
+const char* const HeaderRow[ColumnCount] = {"", "Rank", "Player Name", "Player Score", "Levels Passed"};
+
+struct Entry {
+    int score;
+    int levels;
+    std::string name;
+};
+
+std::vector<Entry> ReadEntries(const std::string& path)
+{
+    std::vector<Entry> entries;
+    for (const SourceLine& source : SourceLines(path)) {
+        const std::string& line = source.text;
+        const std::string& where = source.where;
+        std::vector<std::string> w = Words(line);
+        if (w.size() < 3) throw std::runtime_error(where + ": expected <score> <levels> <name>");
+        // The name is the rest of the line after the two numbers, inner blanks kept.
+        size_t afterLevels = line.find_first_of(" \t", line.find_first_not_of(" \t", line.find_first_of(" \t")));
+        Entry e{ParseInt(w[0], where), ParseInt(w[1], where), Trimmed(line.substr(afterLevels))};
+        for (unsigned char c : e.name)
+            if (c < 32 || c > 126) throw std::runtime_error(where + ": the name must be plain printable text");
+        if (!entries.empty()) {
+            const Entry& above = entries.back();
+            bool beatsAbove = e.score > above.score || (e.score == above.score && e.levels > above.levels);
+            if (beatsAbove) throw std::runtime_error(where + ": entries must go from best to worst");
+        }
+        entries.push_back(e);
+    }
+    if (entries.size() != EntryCount)
+        throw std::runtime_error(path + ": " + std::to_string(EntryCount) + " entries expected");
+    return entries;
+}
+
+// One grid row as the game writes it: each cell's length in bytes, a blank, the text, a blank.
+std::string RowLine(const std::array<std::string, ColumnCount>& cells)
+{
+    std::string line;
+    for (const std::string& c : cells) line += std::to_string(c.size()) + " " + c + " ";
+    return line + "\r\n";
+}
+
+} // namespace
+
+void MakeScoreTable(const std::string& entriesPath, const std::string& dataDir)
+{
+    std::vector<Entry> entries = ReadEntries(entriesPath);
+    std::string out = "version1.0\r\n";
+    out += std::to_string(ColumnCount) + " " + std::to_string(EntryCount + 1) + "\r\n";
+    for (int w : ColumnWidths) out += std::to_string(w) + " ";
+    out += "\r\n";
+    for (int i = 0; i < 12; ++i) out += i ? " 20" : "20";
+    out += "\r\n";
+    out += RowLine({HeaderRow[0], HeaderRow[1], HeaderRow[2], HeaderRow[3], HeaderRow[4]});
+    for (int r = 0; r < EntryCount; ++r) {
+        const Entry& e = entries[static_cast<size_t>(r)];
+        out += RowLine({r == 0 ? "gridmark" : "", std::to_string(r + 1), e.name,
+                        std::to_string(e.score), std::to_string(e.levels)});
+    }
+    WriteBytes(dataDir + "/HighScores.dat", out);
+}
