@@ -4,67 +4,13 @@
 
 namespace editor {
 
-namespace {
-
-struct KeyRow {
-    int qtKey;
-    int code;
-};
-
-// Keys off the keypad.
-const KeyRow MainKeys[] = {
-    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09}, {Qt::Key_Backtab, 0x09},
-    {Qt::Key_Return, 0x0D}, {Qt::Key_Enter, 0x0D}, {Qt::Key_Shift, 0x10},
-    {Qt::Key_Control, 0x11}, {Qt::Key_Alt, 0x12}, {Qt::Key_Pause, 0x13},
-    {Qt::Key_CapsLock, 0x14}, {Qt::Key_Escape, 0x1B}, {Qt::Key_Space, 0x20},
-    {Qt::Key_PageUp, 0x21}, {Qt::Key_PageDown, 0x22}, {Qt::Key_End, 0x23},
-    {Qt::Key_Home, 0x24}, {Qt::Key_Left, 0x25}, {Qt::Key_Up, 0x26},
-    {Qt::Key_Right, 0x27}, {Qt::Key_Down, 0x28}, {Qt::Key_Print, 0x2C},
-    {Qt::Key_Insert, 0x2D}, {Qt::Key_Delete, 0x2E}, {Qt::Key_Meta, 0x5B},
-    {Qt::Key_Super_L, 0x5B}, {Qt::Key_Super_R, 0x5C}, {Qt::Key_Menu, 0x5D},
-    // The digit row's shifted signs come from their digit keys.
-    {Qt::Key_Exclam, '1'}, {Qt::Key_At, '2'}, {Qt::Key_NumberSign, '3'},
-    {Qt::Key_Dollar, '4'}, {Qt::Key_Percent, '5'}, {Qt::Key_AsciiCircum, '6'},
-    {Qt::Key_Ampersand, '7'}, {Qt::Key_Asterisk, '8'}, {Qt::Key_ParenLeft, '9'},
-    {Qt::Key_ParenRight, '0'},
-    // Punctuation keys, plain and shifted.
-    {Qt::Key_Semicolon, 0xBA}, {Qt::Key_Colon, 0xBA}, {Qt::Key_Equal, 0xBB},
-    {Qt::Key_Plus, 0xBB}, {Qt::Key_Comma, 0xBC}, {Qt::Key_Less, 0xBC},
-    {Qt::Key_Minus, 0xBD}, {Qt::Key_Underscore, 0xBD}, {Qt::Key_Period, 0xBE},
-    {Qt::Key_Greater, 0xBE}, {Qt::Key_Slash, 0xBF}, {Qt::Key_Question, 0xBF},
-    {Qt::Key_QuoteLeft, 0xC0}, {Qt::Key_AsciiTilde, 0xC0}, {Qt::Key_BracketLeft, 0xDB},
-    {Qt::Key_BraceLeft, 0xDB}, {Qt::Key_Backslash, 0xDC}, {Qt::Key_Bar, 0xDC},
-    {Qt::Key_BracketRight, 0xDD}, {Qt::Key_BraceRight, 0xDD}, {Qt::Key_Apostrophe, 0xDE},
-    {Qt::Key_QuoteDbl, 0xDE},
-};
-
-// Keys of the numeric keypad (with Qt's keypad modifier).
-const KeyRow KeypadKeys[] = {
-    {Qt::Key_Asterisk, 0x6A}, {Qt::Key_Plus, 0x6B}, {Qt::Key_Minus, 0x6D},
-    {Qt::Key_Period, 0x6E}, {Qt::Key_Comma, 0x6E}, {Qt::Key_Slash, 0x6F},
-    {Qt::Key_Enter, 0x0D}, {Qt::Key_Insert, 0x2D}, {Qt::Key_Delete, 0x2E},
-    {Qt::Key_Home, 0x24}, {Qt::Key_End, 0x23}, {Qt::Key_PageUp, 0x21},
-    {Qt::Key_PageDown, 0x22}, {Qt::Key_Left, 0x25}, {Qt::Key_Up, 0x26},
-    {Qt::Key_Right, 0x27}, {Qt::Key_Down, 0x28},
-};
-
-int Lookup(const KeyRow* rows, size_t count, int qtKey)
-{
-    for (size_t i = 0; i < count; ++i)
-        if (rows[i].qtKey == qtKey) return rows[i].code;
-    return 0;
-}
-
-} // namespace
-
 int EditorKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeScanCode)
 {
-    if (modifiers & Qt::KeypadModifier) {
-        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 0x60 + (qtKey - Qt::Key_0);
-        if (int code = Lookup(KeypadKeys, std::size(KeypadKeys), qtKey)) return code;
-    }
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
-    if (int code = Lookup(MainKeys, std::size(MainKeys), qtKey)) return code;
+    // The function keys beyond F12 and the Windows keys as the desktop names them; the game
+    // knows none of them, the map text's undo points count them.
+    if (qtKey >= Qt::Key_F13 && qtKey <= Qt::Key_F24) return 0x7C + (qtKey - Qt::Key_F13);
+    if (qtKey == Qt::Key_Super_L) return 0x5B;
+    if (qtKey == Qt::Key_Super_R) return 0x5C;
     return VirtualKeyOf(qtKey, modifiers, nativeScanCode);
 }
 

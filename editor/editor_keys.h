@@ -5,8 +5,8 @@
 
 namespace editor {
 
-// The virtual-key code of a Qt key: the platform's mapping, and for the keys it does not name
-// the editing keys, function keys, keypad and punctuation as a US keyboard gives them.
+// The virtual-key code of a Qt key: the platform's mapping, with F13 to F24 and the Windows
+// keys added.
 int EditorKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeScanCode);
 
 // True when a key with this code takes an undo point before the map text handles it.

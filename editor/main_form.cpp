@@ -12,7 +12,7 @@
 #include <QScrollBar>
 
 #include "editor/editor_keys.h"
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 #include "editor/map_layout.h"
 #include "editor/preview_form.h"
 #include "platform/vcl.h"
@@ -49,7 +49,7 @@ std::string NameOf(const QString& path) { return QFile::encodeName(path).toStdSt
 std::vector<uint8_t> ReadLevelFile(const std::string& name)
 {
     std::vector<uint8_t> bytes;
-    if (!FileExists(name) || !ReadFeldFile(name, bytes, true))
+    if (!ReadFeldFile(name, bytes, true))
         throw Exception("Cannot open file \"" + name + "\". It does not exist, is no file or cannot be read.");
     return bytes;
 }

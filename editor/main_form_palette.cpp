@@ -5,8 +5,9 @@
 
 #include "editor/main_form.h"
 #include "editor/map_layout.h"
-#include "editor/object_picture.h"
+#include "common/object_codes.h"
 #include "editor/palette_table.h"
+#include "platform/picture_file.h"
 #include "platform/vcl.h"
 
 namespace editor {
@@ -41,12 +42,12 @@ void TMainForm::LoadObjectPalette()
     try {
         for (int row = 0; row < Column1Rows; ++row) {
             const PaletteEntry& e = Column1Entry(row);
-            DrawSprite(0, row, LoadObjectPicture(folder, e.pictureCode), Image1->Bitmap);
+            DrawSprite(0, row, LoadBitmapFile(folder + PictureFileName(e.pictureCode)), Image1->Bitmap);
             DrawSpriteChar(row, e.code, Image1->Bitmap);
         }
         for (int row = 0; row < Column2Rows; ++row) {
             const PaletteEntry& e = Column2Entry(row);
-            DrawSprite(0, row, LoadObjectPicture(folder, e.pictureCode), Image2->Bitmap);
+            DrawSprite(0, row, LoadBitmapFile(folder + PictureFileName(e.pictureCode)), Image2->Bitmap);
             DrawSpriteChar(row, e.code, Image2->Bitmap);
         }
     } catch (const std::exception& e) {

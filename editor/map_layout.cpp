@@ -1,6 +1,6 @@
 #include "editor/map_layout.h"
 
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 
 namespace editor {
 
@@ -73,17 +73,15 @@ std::string RangeText(const ValueRange& range)
 
 std::vector<int> DecodeLevelBytes(const std::vector<uint8_t>& bytes)
 {
-    std::vector<int> values(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) values[i] = DecodeFeld(bytes[i], static_cast<int>(i));
-    return values;
+    std::vector<int8_t> decoded = DecodeFeld(bytes);
+    return std::vector<int>(decoded.begin(), decoded.end());
 }
 
 std::string LevelBytesOfText(const std::string& text)
 {
     std::vector<int> values = MapValues(text, FeldSize);
-    std::string bytes(FeldSize, '\0');
-    for (int i = 0; i < FeldSize; ++i) bytes[i] = static_cast<char>(EncodeFeld(values[i], i));
-    return bytes;
+    std::vector<uint8_t> bytes = EncodeFeld(std::vector<int8_t>(values.begin(), values.end()));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string FillSelection(const std::string& selection, char ch)

@@ -5,11 +5,12 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
+#include "common/object_codes.h"
 #include "editor/main_form.h"
 #include "editor/map_layout.h"
-#include "editor/object_picture.h"
 #include "editor/preview_layout.h"
+#include "platform/picture_file.h"
 #include "platform/vcl.h"
 
 namespace editor {
@@ -76,7 +77,7 @@ void TPreviewForm::RenderPreview()
             ProcessMessages();
             for (int c = 0; c < FeldWidth; ++c) {
                 int v = values[r * FeldWidth + c];
-                if (PreviewDraws(v)) MainForm->DrawSprite(c, r, LoadObjectPicture(folder, v), Bitmap);
+                if (PreviewDraws(v)) MainForm->DrawSprite(c, r, LoadBitmapFile(folder + PictureFileName(v)), Bitmap);
             }
         }
     } catch (const std::exception& e) {

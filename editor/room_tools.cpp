@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 #include "editor/map_layout.h"
 
 namespace editor {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/object_codes.h"
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 #include "editor/file_dialog.h"
 #include "editor/main_form.h"
 #include "editor/preview_form.h"
@@ -63,7 +63,7 @@ inline void WriteObjectPictures(const QString& folder, const std::set<int>& miss
 inline void WriteLevel(const std::string& path, const std::vector<int>& values)
 {
     std::string bytes;
-    for (size_t i = 0; i < values.size(); ++i) bytes += static_cast<char>(editor::EncodeFeld(values[i], static_cast<int>(i)));
+    for (size_t i = 0; i < values.size(); ++i) bytes += static_cast<char>(EncodeFeldValue(static_cast<int>(i), values[i]));
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
@@ -84,8 +84,8 @@ inline std::vector<uint8_t> ReadBytes(const std::string& path)
 // A level of floor walled on its outer edge, with a finish cell (24) at cell 1000.
 inline std::vector<int> StandardLevel()
 {
-    std::vector<int> v(editor::FeldSize, 0);
-    for (int i = 0; i < editor::FeldCells; ++i) {
+    std::vector<int> v(FeldSize, 0);
+    for (int i = 0; i < FeldCells; ++i) {
         int r = i / 60, c = i % 60;
         if (r == 0 || r == 35 || c == 0 || c == 59) v[i] = 1;
     }

@@ -30,6 +30,8 @@ TEST(EditorKeys, VirtualKeyCodesAndUndoPoints)
         {Qt::Key_Semicolon, Qt::NoModifier, 0xBA}, {Qt::Key_Colon, Qt::ShiftModifier, 0xBA},
         {Qt::Key_AsciiTilde, Qt::ShiftModifier, 0xC0}, {Qt::Key_BracketLeft, Qt::NoModifier, 0xDB},
         {Qt::Key_Minus, Qt::NoModifier, 0xBD},     {Qt::Key_F17, Qt::NoModifier, 0x80},
+        {Qt::Key_Super_L, Qt::NoModifier, 0x5B},   {Qt::Key_Home, Qt::KeypadModifier, 0x24},
+        {Qt::Key_Enter, Qt::KeypadModifier, 0x0D},
     };
     for (const Case& c : cases) {
         int code = EditorKeyCode(c.key, c.mods, 0);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 #include "editor/map_layout.h"
 #include "editor_fixtures.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "editor/feld_codec_local.h"
+#include "common/feld_codec.h"
 #include "editor/map_layout.h"
 #include "editor/room_tools.h"
 
