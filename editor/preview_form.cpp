@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include "common/feld_codec.h"
 #include "common/object_codes.h"
@@ -58,6 +59,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     Scroller->viewport()->setAutoFillBackground(true);
     Scroller->setWidget(page);
     setCentralWidget(Scroller);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TPreviewForm::RenderPreview()

@@ -18,18 +18,15 @@
 #include "editor/main_form.h"
 #include "editor/preview_form.h"
 #include "platform/vcl.h"
+#include "support/qt_app.h"
 
 namespace fixtures {
 
+// The test program's application, on the offscreen platform unless another one is asked for.
 inline QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "editor_tests";
-    static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the end of the process: destroying it after the test devices of QTest crashes.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return TestApp();
 }
 
 // A member that makes sure the application exists before the widgets declared after it.

@@ -15,6 +15,8 @@
 #include "editor/map_layout.h"
 #include "editor/room_tools.h"
 #include "editor_fixtures.h"
+#include "support/fake_host.h"
+#include "rules/level_loader.h"
 
 using namespace editor;
 using fixtures::EditorWindows;
@@ -421,4 +423,21 @@ TEST_F(MainFormTest, MouseHintsInTheSecondStatusBar)
     f->ScrollBox1MouseMove();
     EXPECT_EQ(f->StatusBar2->text(0),
               "Highlight a character in the text box and click on an object in the object list to convert it to text.");
+}
+
+TEST_F(MainFormTest, TheGamePlaysABlankMapSavedByTheEditor)
+{
+    f->CreateMapBtnClick();
+    QDir(w.dir.path()).mkdir("FELDS");
+    w.files.push_back(w.Path("FELDS/FELD.00"));
+    f->SaveFileBtnClick();
+    ASSERT_EQ(fixtures::ReadBytes(w.Path("FELDS/FELD.00")).size(), static_cast<size_t>(FeldSize));
+    auto world = std::make_unique<World>();
+    FakeHost host;
+    ASSERT_FALSE(LoadLevel(*world, host, w.dir.path().toStdString() + "/", 0));
+    for (int r = 0; r < FeldHeight; ++r)
+        for (int c = 0; c < FeldWidth; ++c) {
+            bool edge = r == 0 || r == 35 || c == 0 || c == 59;
+            EXPECT_EQ(world->Map[1 + c / 20][1 + r / 12][c % 20][r % 12], edge ? 1 : 0) << r << "," << c;
+        }
 }
