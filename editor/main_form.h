@@ -124,6 +124,8 @@ private:
     void layOutControls();
     void enableMapItems();
     void runUndoShortcut();
+    // A click on a palette entry: the selection filled with the entry's object.
+    void fillFromPalette(int index, std::string (TMainForm::*hint)(int), void (TMainForm::*convert)(int));
     void showTotalLength();
     QWidget* client_ = nullptr;
     // The text as it was last opened or saved: the exit question compares against it.

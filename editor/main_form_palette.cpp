@@ -110,27 +110,22 @@ void TMainForm::Image1MouseMove(int y) { StatusBar2->setText(0, GetColumn1Hint(P
 
 void TMainForm::Image2MouseMove(int y) { StatusBar2->setText(0, GetColumn2Hint(PaletteRow(y) + Column2Base)); }
 
-void TMainForm::Image1MouseDown(int y)
-{
-    if (RichEdit->selText().empty()) {
-        MessageDlg("Please select text to fill with this object.", mtError, mbOK);
-        return;
-    }
-    int row = PaletteRow(y);
-    // Below the last picture there is no object to fill with.
-    if (Column1Hint(row) == "???") return;
-    ConvertColumn1Sprite(row);
-}
+void TMainForm::Image1MouseDown(int y) { fillFromPalette(PaletteRow(y), &TMainForm::GetColumn1Hint, &TMainForm::ConvertColumn1Sprite); }
 
 void TMainForm::Image2MouseDown(int y)
 {
+    fillFromPalette(PaletteRow(y) + Column2Base, &TMainForm::GetColumn2Hint, &TMainForm::ConvertColumn2Sprite);
+}
+
+void TMainForm::fillFromPalette(int index, std::string (TMainForm::*hint)(int), void (TMainForm::*convert)(int))
+{
     if (RichEdit->selText().empty()) {
         MessageDlg("Please select text to fill with this object.", mtError, mbOK);
         return;
     }
-    int index = PaletteRow(y) + Column2Base;
-    if (Column2Hint(index) == "???") return;
-    ConvertColumn2Sprite(index);
+    // Below the last picture there is no object to fill with.
+    if ((this->*hint)(index) == "???") return;
+    (this->*convert)(index);
 }
 
 } // namespace editor
