@@ -229,6 +229,12 @@ TEST_F(MainFormTest, CtrlZRunsTheEditorsUndo)
     // A swap: the second Ctrl+Z brings the letter back, which the widget's own undo never would.
     QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f->RichEdit->text(), "0000a");
+    // Ctrl+H reaches the Map menu's highlight.
+    f->CreateMapBtnClick();
+    f->RichEdit->setRawText(f->RichEdit->rawText());
+    ASSERT_EQ(RedCells(f->RichEdit), 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
     // With nothing to undo, Ctrl+Z does nothing.
     f->RichEdit->setRawText(UndoText);
     f->SaveUndoText();
