@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         HelpForm = new THelpForm(screen->Pages());
         screen->AddPage(HelpForm);
         screen->show();
-        app.exec();
+        ApplicationRun();
     } catch (const std::exception& e) {
         ShowException(e);
     }

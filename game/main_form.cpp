@@ -62,11 +62,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     WelcomeLbl = new QLabel("Welcome to ZARV Quelt for Windows.  Press any key to start the game.", this);
     WelcomeLbl->setObjectName("WelcomeLbl");
     WelcomeLbl->setTextFormat(Qt::PlainText);
-    WelcomeLbl->setFont(CaptionFont(24, true));
+    WelcomeLbl->setFont(CaptionFont(22, true));
     WelcomeLbl->setStyleSheet("color: rgb(255, 255, 255)");
     WelcomeLbl->setAlignment(Qt::AlignCenter);
-    WelcomeLbl->setWordWrap(true);
-    WelcomeLbl->setGeometry(40, 250, 720, 100);
+    WelcomeLbl->setGeometry(0, 270, 800, 60);
 
     MenuBox = new QWidget(this);
     MenuBox->setObjectName("MenuBox");
@@ -96,7 +95,7 @@ void TMainForm::ShowError(const char* text) { MessageDlg(text, mtError, mbOK); }
 
 void TMainForm::FormKeyPress(char)
 {
-    if (InitStarted) return;
+    if (InitStarted || Quitting()) return;
     InitStarted = 1;
     bool done = InitGame();
     // A fatal step or a close during the set-up: the program is ending, no menu.
@@ -268,7 +267,8 @@ void TMainForm::LoadObjects()
     try {
         for (int i = 0; i < PictureCount; ++i) {
             int c = PictureCodes()[i];
-            Pictures[c] = LoadBitmapFile(ObjectsDir + PictureFileName(c));
+            // Held in the screen's 16-bit colour, as they are drawn.
+            Pictures[c] = LoadBitmapFile(ObjectsDir + PictureFileName(c)).convertToFormat(QImage::Format_RGB16);
         }
     } catch (const std::exception& e) {
         ShowException(e);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/display_mode.h"
+#include "platform/media_player.h"
 #include "rules/game_host.h"
 #include "rules/world.h"
 
@@ -103,17 +104,44 @@ public:
     // ---- Drawing, status boxes and capture ----------------------------------------------------
 
     // ---- Audio and joysticks ------------------------------------------------------------------
+    // Effects play; music plays during a game; S99 holds the opened opening song.
     uint8_t SoundOn = 0;
     uint8_t MusicOn = 0;
     uint8_t SongLoaded = 0;
+    // The number of music files found (Music/MIDIFILE00.MID on, without a gap; at most 64).
     int32_t MidiCount = 0;
-    // Loads the effects; true on failure (the set-up then switches the sound off).
-    bool LoadSounds();
-    // Counts and loads the music files; true on failure.
-    bool LoadMusic();
-    void PlayOpeningSong();
-    // Set by LoadMusic when the music failed to load: the set-up keeps music off.
+    // The music set-up failed: the settings' music switch reads "Off" and stays disabled.
     bool MusicFailed = false;
+    // The wave slot of each effect number; -1 plays nothing.
+    std::array<int32_t, 50> SoundSlots = [] {
+        std::array<int32_t, 50> table;
+        table.fill(-1);
+        return table;
+    }();
+    // The tunes that failed to play: they are not started again.
+    std::array<bool, 64> TuneFailed{};
+    // The media player of the opening song.
+    TMediaPlayer S99;
+
+    // Loads the effects and opens the opening song; true on failure (the set-up then switches
+    // the sound off). Called once by the set-up.
+    bool LoadSounds();
+    // Counts and loads the music files; true on failure. Called once by the set-up.
+    bool LoadMusic();
+    // Starts the opening song from its beginning; an error is shown and play goes on without it.
+    // Called at the end of the set-up.
+    void PlayOpeningSong();
+    // Stops the opening song. Called at the game start.
+    void StopOpeningSong();
+    // Whether one of the tunes plays. Asked by the game loop.
+    bool MusicPlaying();
+    // Starts tune k (0 .. MidiCount - 1) when music is on; a tune that cannot play is reported
+    // once and another one plays in its place from then on. Called by the game loop.
+    void PlayMusic(int k);
+    // How many tunes are left that may play; the game loop asks for none when this is 0.
+    int PlayableTunes() const;
+    // Stops every tune. Called at the game end.
+    void StopMusic();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

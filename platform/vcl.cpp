@@ -25,6 +25,7 @@ const auto programStart = std::chrono::steady_clock::now();
 bool virtualTime = false;
 long long virtualNow = 0;
 bool terminated = false;
+bool running = false;
 
 // The window the boxes belong to: the screen, or whichever of the program's windows is active.
 QWidget* BoxParent()
@@ -57,10 +58,20 @@ void ProcessMessages()
     if (virtualTime) OneShotTimer::FireDueVirtualTimers();
 }
 
+int ApplicationRun()
+{
+    running = true;
+    int status = QApplication::exec();
+    running = false;
+    return status;
+}
+
 void ApplicationTerminate()
 {
     terminated = true;
-    QCoreApplication::exit(0);
+    // Outside the program's loop (tests) there is nothing to stop; stopping anyway would make
+    // every later modal loop return at once.
+    if (running) QCoreApplication::exit(0);
 }
 
 bool ApplicationTerminated() { return terminated; }

@@ -18,6 +18,8 @@ public:
 // the timers whose delay has passed.
 void ProcessMessages();
 
+// Runs the program's message loop until ApplicationTerminate; returns its exit status.
+int ApplicationRun();
 // Ends the program: the message loop stops as soon as control is back in it. The windows stay
 // as they are (nothing is closed on the way out).
 void ApplicationTerminate();

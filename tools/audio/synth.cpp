@@ -32,12 +32,12 @@ double Wave(const std::string& wave, double phase)
     return std::sin(2 * Pi * p);
 }
 
-// Scales a mix to a peak of 0.85 of full scale and turns it into 16-bit samples.
-std::vector<int16_t> ToSamples(const std::vector<double>& mix)
+// Scales a mix to a peak of the given share of full scale and turns it into 16-bit samples.
+std::vector<int16_t> ToSamples(const std::vector<double>& mix, double loudest)
 {
     double peak = 1e-9;
     for (double v : mix) peak = std::max(peak, std::abs(v));
-    double gain = 0.85 / peak;
+    double gain = loudest / peak;
     std::vector<int16_t> out(mix.size());
     for (size_t i = 0; i < mix.size(); ++i) out[i] = static_cast<int16_t>(std::lround(mix[i] * gain * 32767.0));
     return out;
@@ -150,7 +150,8 @@ std::vector<int16_t> RenderEffect(const Effect& e, int rate, double pitch)
     std::vector<double> mix;
     uint32_t seed = 7 + static_cast<uint32_t>(e.number % 20);
     for (const auto& v : e.voices) AddVoice(mix, rate, v, pitch, seed++);
-    return ToSamples(mix);
+    // Effects leave headroom: two players' sounds often play at once.
+    return ToSamples(mix, 0.55);
 }
 
 std::vector<int16_t> RenderTune(const Tune& t, int rate)
@@ -188,5 +189,5 @@ std::vector<int16_t> RenderTune(const Tune& t, int rate)
             mix[first + i] += s * env * amp;
         }
     }
-    return ToSamples(mix);
+    return ToSamples(mix, 0.85);
 }

@@ -1,0 +1,151 @@
+// The sound device over SDL_mixer: 44.1 kHz stereo, one mixing channel per wave slot, and the
+// one music stream for the MIDI tunes (FluidSynth with a General MIDI sound font) and the MP3 song.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/sound_device.h"
+
+#ifndef ZARV_SOUNDFONT
+#define ZARV_SOUNDFONT ""
+#endif
+
+namespace {
+
+Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
+Mix_Music* MusicOf(MusicTrack* t) { return reinterpret_cast<Mix_Music*>(t); }
+
+int SDLCALL FontReadable(const char* path, void*)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return 0;
+    std::fclose(f);
+    return 1;
+}
+
+class SdlSoundDevice : public ISoundDevice {
+public:
+    explicit SdlSoundDevice(std::string soundFonts) : soundFonts_(std::move(soundFonts))
+    {
+        if (soundFonts_.empty()) {
+            const char* env = std::getenv("SDL_SOUNDFONTS");
+            soundFonts_ = env && *env ? env : ZARV_SOUNDFONT;
+        }
+    }
+
+    ~SdlSoundDevice() override
+    {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open() override
+    {
+        if (open_) return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail("no audio output: ");
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Fail("the audio output cannot be opened: ");
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(256);
+        open_ = true;
+        return true;
+    }
+
+    SoundBuffer* MakeBuffer(const WaveFormat& format, const uint8_t* data, uint32_t size) override
+    {
+        if (!open_) return nullptr;
+        // Whole blocks only; the mixer converts the canonical file to the output's format.
+        uint32_t whole = size - size % format.BlockAlign;
+        std::vector<uint8_t> wav = CanonicalWaveHeader(format, whole);
+        wav.insert(wav.end(), data, data + whole);
+        Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!c) Fail("the wave cannot be converted: ");
+        return reinterpret_cast<SoundBuffer*>(c);
+    }
+
+    bool PlayBuffer(int channel, SoundBuffer* buffer, bool loop) override
+    {
+        return Mix_PlayChannel(channel, ChunkOf(buffer), loop ? -1 : 0) == channel;
+    }
+
+    bool SetBufferVolume(SoundBuffer* buffer, int millibels) override
+    {
+        Mix_VolumeChunk(ChunkOf(buffer), static_cast<int>(std::lround(128.0 * std::pow(10.0, millibels / 2000.0))));
+        return true;
+    }
+
+    void StopChannel(int channel) override { Mix_HaltChannel(channel); }
+    void FreeBuffer(SoundBuffer* buffer) override { Mix_FreeChunk(ChunkOf(buffer)); }
+
+    bool MidiReady() override
+    {
+        if (!open_) return Say("no audio output");
+        if (!Mix_HasMusicDecoder("MIDI")) return Say("no MIDI synthesiser");
+        Mix_SetSoundFonts(soundFonts_.c_str());
+        if (!Mix_EachSoundFont(FontReadable, nullptr))
+            return Say("no General MIDI sound font can be read at " + soundFonts_);
+        return true;
+    }
+
+    MusicTrack* LoadMusic(const std::string& path, MusicKind kind) override
+    {
+        if (!open_) return nullptr;
+        Mix_Music* m = Mix_LoadMUS(path.c_str());
+        if (!m) {
+            Fail(path + ": ");
+            return nullptr;
+        }
+        Mix_MusicType want = kind == MusicKind::Midi ? MUS_MID : MUS_MP3;
+        if (Mix_GetMusicType(m) != want) {
+            Mix_FreeMusic(m);
+            Say(path + ": not a " + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
+            return nullptr;
+        }
+        return reinterpret_cast<MusicTrack*>(m);
+    }
+
+    bool PlayMusic(MusicTrack* track) override
+    {
+        if (Mix_PlayMusic(MusicOf(track), 0) == 0) return true;
+        return Fail("the music cannot be played: ");
+    }
+
+    void HaltMusic() override
+    {
+        if (open_) Mix_HaltMusic();
+    }
+
+    bool MusicPlaying() override { return open_ && Mix_PlayingMusic(); }
+    void FreeMusic(MusicTrack* track) override { Mix_FreeMusic(MusicOf(track)); }
+    std::string LastError() override { return error_; }
+
+private:
+    bool Say(const std::string& what)
+    {
+        error_ = what;
+        return false;
+    }
+    bool Fail(const std::string& what) { return Say(what + SDL_GetError()); }
+
+    std::string soundFonts_;
+    std::string error_;
+    bool open_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<ISoundDevice> MakeSdlSoundDevice(const std::string& soundFonts)
+{
+    return std::make_unique<SdlSoundDevice>(soundFonts);
+}

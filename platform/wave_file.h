@@ -1,0 +1,35 @@
+#pragma once
+// Reading a WAV effect file: the RIFF "WAVE" form is walked chunk by chunk, its "fmt " chunk must
+// describe plain PCM (format tag 1), and the "data" chunk that follows it holds the samples.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The sample layout of a wave, as its format chunk gives it.
+struct WaveFormat {
+    uint16_t FormatTag = 0;
+    uint16_t Channels = 0;
+    uint32_t SamplesPerSec = 0;
+    uint32_t AvgBytesPerSec = 0;
+    uint16_t BlockAlign = 0;
+    uint16_t BitsPerSample = 0;
+};
+
+struct WaveFile {
+    WaveFormat Format;
+    std::vector<uint8_t> Data;
+};
+
+// Reads the effect file name into out. False when the file cannot be opened, holds no RIFF
+// "WAVE" form, has no "fmt " chunk or none of at least 16 bytes, is not PCM, has no "data" chunk
+// after its "fmt " chunk, or its data runs past the end of the file.
+bool ReadWaveFile(const std::string& name, WaveFile& out);
+
+// Whether the sound device takes a wave of this layout and data size: one or two channels of
+// 8-bit unsigned or 16-bit signed samples, a block of one sample per channel, 100 to 200,000
+// samples per second, and at least one whole block of data.
+bool PlayableWave(const WaveFormat& f, size_t size);
+
+// The 44-byte header of a canonical PCM WAV file for data of this format and size, with the
+// average bytes per second worked out from the block and the rate.
+std::vector<uint8_t> CanonicalWaveHeader(const WaveFormat& f, uint32_t dataSize);
