@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         editor::PreviewForm = new editor::TPreviewForm;
         editor::MainForm->show();
         if (argc > 1) editor::MainForm->WMDropFiles(argv[1]);
-        app.exec();
+        ApplicationRun();
     } catch (const std::exception& e) {
         ShowException(e);
     }

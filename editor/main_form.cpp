@@ -59,7 +59,7 @@ std::vector<uint8_t> ReadLevelFile(const std::string& name)
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), OpenDlg(TFileDialog::Open, this), SaveDlg(TFileDialog::Save, this)
 {
-    Terminate = [] { QCoreApplication::quit(); };
+    Terminate = [] { ApplicationTerminate(); };
     setWindowTitle("ZARV Decoder   -   Version 1.1");
     QFont f = font();
     f.setPixelSize(11);
