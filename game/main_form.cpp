@@ -72,6 +72,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     MenuBox->setGeometry(51, 31, 690, 500);
     SetGround(MenuBox, Qt::black);
     MenuBox->hide();
+    CreateMenu();
 
     Canvas = QImage(800, 600, QImage::Format_RGB16);
     Canvas.fill(WelcomeGround);

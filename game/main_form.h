@@ -7,12 +7,17 @@
 #include <QWidget>
 #include <array>
 #include <exception>
+#include <functional>
+#include <random>
 #include <string>
 
 #include "platform/display_mode.h"
 #include "platform/media_player.h"
+#include "platform/one_shot_timer.h"
 #include "rules/game_host.h"
 #include "rules/world.h"
+
+class TMenuImage;
 
 // The game's folders: object pictures and music are read relative to the current folder, level
 // files and sounds under the data folder.
@@ -97,13 +102,115 @@ public:
     QWidget* MenuBox = nullptr;
     // 1 while no game runs (also at program start).
     uint8_t GameStopped = 1;
+    // 1 while the abort question is on screen.
     uint8_t Paused = 0;
+    // The level being played (FELD.nn), and whether each next level is drawn at random.
     int32_t LevelIndex = 0;
     uint8_t RandomLevels = 0;
+    // "WARP" has been announced for player 1 or 2 and the warp delay armed.
     uint8_t WarpPending1 = 0;
     uint8_t WarpPending2 = 0;
+
+    // Makes the menu panel's pictures and labels, the level title and the two game timers.
+    // Called once by the constructor, after MenuBox is made (the side windows copy the pictures
+    // of RandomImage and OptionsImage when they are made).
+    void CreateMenu();
+    TMenuImage* TitleImage = nullptr;
+    TMenuImage* RandomImage = nullptr;
+    TMenuImage* StartImage = nullptr;
+    TMenuImage* LevelImage = nullptr;
+    TMenuImage* LevelDownImage = nullptr;
+    TMenuImage* LevelUpImage = nullptr;
+    TMenuImage* OptionsImage = nullptr;
+    TMenuImage* HelpImage = nullptr;
+    TMenuImage* ScoresImage = nullptr;
+    TMenuImage* QuitImage = nullptr;
+    TMenuImage* PlayersImage = nullptr;
+    // The chosen level ("0" at start) and the number of players ("1" or "2").
+    QLabel* LevelLbl = nullptr;
+    QLabel* NumPlayersLbl = nullptr;
+    // "Level n" above the room during a game.
+    QLabel* LevelTitleLbl = nullptr;
+    // The warp delay after a finish (3800 ms) and the game-over delay (3100 ms).
+    OneShotTimer* WarpTimer = nullptr;
+    OneShotTimer* GameOverTimer = nullptr;
+
+    // Runs a whole game at LevelIndex: binds the controls, loads the level, resets the players,
+    // lays out the screen and runs the loop; returns when the game has ended.
+    void StartGame();
+    // The game's loop; returns once the game has stopped or the program quits.
+    void GameLoop();
     // Stops the running game and shows the menu; safe when no game runs.
     void EndGame();
+    // One pass of the game loop without its pace wait: held delays, status boxes, the message
+    // loop, the tick, the warp and game-over checks, the music. False once the game has stopped.
+    bool GamePass();
+    // Moves both players on to the next level (after the warp delay).
+    void NextLevel();
+    // The warp delay has passed: the next level once every player has finished or died.
+    void WarpTimerTimer();
+    // The game-over delay has passed: the game ends.
+    void GameOverTimerTimer();
+
+    // The menu's actions, behind its pictures and keys.
+    void StartRandomGame();
+    void StartChosenGame();
+    void LevelUpRepeat();
+    void LevelDownRepeat();
+    void TogglePlayers();
+    void ShowOptions();
+    void ShowHelp();
+    void ShowHighScores();
+    void ConfirmQuit();
+    // The menu pictures' mouse handlers.
+    void RandomImageClick();
+    void StartImageClick();
+    void LevelUpImageMouseDown(Qt::MouseButtons buttons);
+    void LevelUpImageMouseUp();
+    void LevelDownImageMouseDown(Qt::MouseButtons buttons);
+    void LevelDownImageMouseUp();
+    void PlayersImageClick();
+    void OptionsImageClick();
+    void ScoresImageClick();
+    void HelpImageClick();
+    void QuitImageClick();
+
+    // Which screen the window shows, read from its panels: the welcome text, the menu or a game.
+    enum class TScreenState { Welcome, Menu, Game };
+    TScreenState ScreenState() const;
+
+    // Seeds the game's one random generator. A game start seeds it from ClockSeed, which gives
+    // the clock's seconds unless a test puts its own seed there.
+    void SeedRandom(uint32_t seed);
+    std::function<uint32_t()> ClockSeed;
+    // Loads level n into W; true when it cannot be loaded. Empty: the level files of the data
+    // folder. Tests lay their own levels here.
+    std::function<bool(int n)> LevelSource;
+
+private:
+    enum { RepeatDown, RepeatUp };
+    struct LevelRepeat {
+        bool running = false;
+        int hold = 0;
+    };
+    void RunLevelRepeat(int which);
+    bool LevelStep(int which);
+    bool RepeatMayGoOn(int which) const;
+    void StopLevelRepeats();
+    void AbortQuestion();
+    void KeyToPlayers(int key, void (*handler)(World&, IGameHost&, int, TPlayer&));
+    bool LoadLevelNumber(int n);
+    bool BindControl(int itemIndex, int player);
+    void PaceWait(int n);
+    bool GameEnding() const;
+    void RunHeldTimers();
+    LevelRepeat levelRepeat_[2];
+    bool warpHeld_ = false;
+    bool gameOverHeld_ = false;
+    bool menuBusy_ = false;
+    std::mt19937 random_;
+
+public:
 
     // ---- Drawing, status boxes and capture ----------------------------------------------------
     // Where the current room stands on the screen: cell (x, y) covers the 32 x 32 square at

@@ -126,5 +126,3 @@ void TMainForm::DrawCell(int x, int y, int16_t code)
     if (!presenter_->isActive()) presenter_->start();
 }
 
-// Stand-in until the game flow brings its own: ending a game stops it.
-__attribute__((weak)) void TMainForm::EndGame() { GameStopped = 1; }

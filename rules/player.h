@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class IGameHost;
+
 // Direction of movement: up is row - 1, right is column + 1.
 enum TDirection : int32_t {
     dirNone = 0,
@@ -70,3 +72,13 @@ struct TPlayer {
     uint8_t UseKeyboard = 1;
     std::string Status;
 };
+
+// Puts player n's record into its state for a new game: on its start cell, alive, with nothing
+// carried, full life and no shield, standing still, no bullet, bomb or item menu. Key bindings,
+// UseKeyboard, MenuItem and the bullet and bomb cells are left as they were. Called by the game
+// start for both players once the level has been loaded.
+void ResetPlayer(int n, TPlayer& p);
+
+// Spends one health kit: life back to full (90) and the player's use-health effect. The caller
+// has checked that a kit is there and that the player is hurt.
+void UseHealthKit(IGameHost& host, TPlayer& p);

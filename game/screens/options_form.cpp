@@ -8,6 +8,7 @@
 
 #include "platform/caption_font.h"
 #include "game/main_form.h"
+#include "game/menu_image.h"
 #include "game/screens/side_window.h"
 #include "game/screens/key_names.h"
 #include "platform/keys.h"
@@ -139,15 +140,10 @@ private:
 void Toggle(QLineEdit* e) { e->setText(e->text() == "On" ? "Off" : "On"); }
 
 // The picture of the main window's return button, when the menu has one.
-QPixmap MenuReturnPicture()
+QImage MenuReturnPicture()
 {
-    if (!MainForm) return {};
-    auto* w = MainForm->findChild<QWidget*>("RandomImage");
-    if (!w) return {};
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->pixmap();
-    QVariant picture = w->property("pixmap");
-    if (picture.canConvert<QPixmap>()) return picture.value<QPixmap>();
-    return w->grab();
+    if (!MainForm || !MainForm->RandomImage) return {};
+    return MainForm->RandomImage->Picture();
 }
 
 } // namespace
@@ -231,9 +227,7 @@ void TOptionsForm::BuildControls()
                         P2RightEdit,   P2FireEdit,   P2MenuEdit,   SoundEdit,   MusicEdit};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    ReturnImage = new TClickImage(MenuBox);
-    ReturnImage->setObjectName("ReturnImage");
-    ReturnImage->setGeometry(236, 482, 317, 54);
+    ReturnImage = new TMenuImage(MenuBox, "ReturnImage", QRect(236, 482, 317, 54), true);
     ReturnLbl = Caption(MenuBox, "Return to Main Menu", 294, 492, 24, CaptionRed);
     ReturnKeyLbl = Caption(MenuBox, "ESC", 250, 494, 13, KeyNameBlue);
     for (QLabel* l : {ReturnLbl, ReturnKeyLbl}) {
@@ -243,7 +237,7 @@ void TOptionsForm::BuildControls()
     }
 
     connect(GameSpeedEdit, &QLineEdit::textChanged, this, [this] { GameSpeedEditChange(); });
-    connect(ReturnImage, &TClickImage::Click, this, [this] { ReturnImageClick(); });
+    connect(ReturnImage, &TMenuImage::Click, this, [this] { ReturnImageClick(); });
     connect(sound, &TEdit::Click, this, [this] { SoundEditClick(); });
     connect(sound, &TEdit::KeyUp, this, [this](int vk) { SoundEditKeyUp(vk); });
     connect(music, &TEdit::Click, this, [this] { MusicEditClick(); });

@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <string>
 
-#include "game/screens/click_image.h"
 #include "game/screens/edit_box.h"
+
+class TMenuImage;
 
 // The six keys of a player, in the order the settings file and KeyCode use.
 enum TKeySlot { ksUp = 0, ksDown = 1, ksLeft = 2, ksRight = 3, ksFire = 4, ksMenu = 5 };
@@ -46,7 +47,7 @@ public:
     QLineEdit* MusicEdit = nullptr;
 
     // The return button and its captions.
-    TClickImage* ReturnImage = nullptr;
+    TMenuImage* ReturnImage = nullptr;
     QLabel* ReturnLbl = nullptr;
     QLabel* ReturnKeyLbl = nullptr;
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "game/main_form.h"
+#include "game/menu_image.h"
 #include "game/screens/key_names.h"
 #include "game/screens/options_form.h"
 #include "platform/keys.h"
@@ -388,17 +389,13 @@ TEST_F(OptionsWindowTest, SwitchesToggleOnClickAndEnterOnlyWhenEnabled)
 
 TEST_F(OptionsWindowTest, TheReturnPictureIsTheMenusAndLeadsBack)
 {
-    EXPECT_TRUE(form->ReturnImage->pixmap().isNull()) << "no menu picture yet";
     QImage image(317, 54, QImage::Format_RGB32);
     image.fill(QColor(10, 200, 30));
     image.setPixelColor(0, 53, QColor(255, 0, 255));   // the see-through colour
-    const QPixmap picture = QPixmap::fromImage(image);
-    auto* random = new QLabel(main.get());
-    random->setObjectName("RandomImage");
-    random->setPixmap(picture);
+    main->RandomImage->SetPicture(image);
     form = std::make_unique<TOptionsForm>();
-    EXPECT_EQ(form->ReturnImage->pixmap().size(), QSize(317, 54));
-    const QImage shown = form->ReturnImage->pixmap().toImage();
+    const QImage& shown = form->ReturnImage->Picture();
+    ASSERT_EQ(shown.size(), QSize(317, 54));
     EXPECT_EQ(shown.pixelColor(100, 20), QColor(10, 200, 30));
     EXPECT_EQ(shown.pixelColor(0, 53).alpha(), 0);
 
@@ -409,6 +406,24 @@ TEST_F(OptionsWindowTest, TheReturnPictureIsTheMenusAndLeadsBack)
     EXPECT_TRUE(form->isHidden());
     EXPECT_FALSE(main->isHidden());
     EXPECT_EQ(form->GameSpeedEdit->text(), "4");
+    // The captions on the picture leave its clicks to it: a click where the caption stands, as
+    // the window system delivers it.
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const QPoint at = form->ReturnLbl->mapTo(form.get(), form->ReturnLbl->rect().center());
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(form->isHidden());
+}
+
+TEST_F(OptionsWindowTest, WithoutTheMainWindowTheReturnPictureStaysEmpty)
+{
+    MainForm = nullptr;
+    TOptionsForm alone;
+    EXPECT_TRUE(alone.ReturnImage->Picture().isNull());
+    alone.show();
+    alone.FormKeyUp(VK_SNAPSHOT);   // nothing to capture with
+    alone.FormKeyUp(VK_ESCAPE);
+    EXPECT_TRUE(alone.isHidden());
 }
 
 } // namespace

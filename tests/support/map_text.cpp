@@ -30,7 +30,10 @@ void SetRoomText(World& w, int rx, int ry, const std::vector<std::string>& lines
 std::string CellText(int c)
 {
     if (c >= 0 && c <= 78) return std::string(1, static_cast<char>(c + 48));
-    return "{" + std::to_string(c) + "}";
+    std::string text = "{";
+    text += std::to_string(c);
+    text += '}';
+    return text;
 }
 
 std::vector<std::string> RoomText(const World& w, int rx, int ry)

@@ -55,9 +55,10 @@ void MakeMusic(const fs::path& src, const fs::path& music)
     for (const auto& entry : fs::directory_iterator(src / "tunes"))
         if (entry.path().extension() == ".txt") tunes.push_back(entry.path());
     std::sort(tunes.begin(), tunes.end());
-    for (size_t i = 0; i < tunes.size(); ++i) {
+    if (tunes.size() > 64) throw std::runtime_error("the game plays at most 64 tunes");
+    for (int i = 0; i < static_cast<int>(tunes.size()); ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "MIDIFILE%02zu.MID", i);
+        std::snprintf(name, sizeof name, "MIDIFILE%02d.MID", i);
         WriteBytes(music / name, MidiFileBytes(ParseTune(ReadText(tunes[i]))));
     }
 }

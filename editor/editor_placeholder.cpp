@@ -1,1 +1,0 @@
-// The editor's windows and map text come here.

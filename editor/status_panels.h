@@ -1,0 +1,29 @@
+#pragma once
+// A status bar of fixed-width text panels, each read and written by its number.
+#include <QFrame>
+#include <QLabel>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+class StatusPanels : public QFrame {
+    Q_OBJECT
+public:
+    // One panel per width, from the left.
+    StatusPanels(std::initializer_list<int> widths, QWidget* parent = nullptr);
+
+    void setText(int panel, const std::string& text);
+    std::string text(int panel) const;
+    int count() const { return static_cast<int>(panels_.size()); }
+
+signals:
+    // A panel's text was set.
+    void textSet(int panel, const QString& text);
+
+private:
+    std::vector<QLabel*> panels_;
+};
+
+} // namespace editor

@@ -1,0 +1,449 @@
+// The editor window: opening, saving, the status panels, undo, the clipboard, exit and drops.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <algorithm>
+
+#include "editor/map_layout.h"
+#include "editor/room_tools.h"
+#include "editor_fixtures.h"
+#include "support/fake_host.h"
+#include "rules/level_loader.h"
+
+using namespace editor;
+using fixtures::EditorWindows;
+
+namespace {
+
+int CountLines(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\r')); }
+
+int RedCells(MapTextBox* box)
+{
+    int red = 0;
+    std::string text = box->text();
+    for (int p = 0; p < static_cast<int>(text.size()); ++p)
+        if (text[p] != '\r' && box->colourAt(p) == QColor(Qt::red)) ++red;
+    return red;
+}
+
+bool MapItemsEnabled(TMainForm* f)
+{
+    return f->CreateboundsBtn->isEnabled() && f->HighlightboundsBtn->isEnabled() && f->PreviewBtn->isEnabled();
+}
+
+void Drop(TMainForm* f, const std::vector<std::string>& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+    data.setUrls(urls);
+    // A drop reaches the widget that took the drag when it entered.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &drop);
+}
+
+class MainFormTest : public ::testing::Test {
+protected:
+    EditorWindows w;
+    TMainForm* f = w.form;
+};
+
+} // namespace
+
+TEST_F(MainFormTest, StartsWithTheWelcomeTextAndTheStartPanels)
+{
+    EXPECT_EQ(f->windowTitle(), "ZARV Decoder   -   Version 1.1");
+    EXPECT_EQ(f->StatusBar->text(0), "Selected valid text length: 0");
+    EXPECT_EQ(f->StatusBar->text(1), "Selected Sprite: 0");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 0");
+    EXPECT_EQ(f->StatusBar->text(3), "Selected Char: 0");
+    EXPECT_EQ(f->StatusBar2->text(0),
+              "Highlight a character in the text box and click on an object in the list to convert it to text. Press insert to overwrite.");
+    EXPECT_FALSE(f->CreateboundsBtn->isEnabled() || f->HighlightboundsBtn->isEnabled() || f->PreviewBtn->isEnabled());
+    EXPECT_TRUE(f->CreateMapBtn->isEnabled());
+    EXPECT_FALSE(f->RichEdit->text().empty());
+    EXPECT_EQ(UndoText, f->RichEdit->rawText());
+    EXPECT_EQ(f->DataFolder(), w.dir.path().toStdString() + "/");
+    EXPECT_TRUE(w.boxes.empty());
+    // The menus as the level maker reads them.
+    const std::pair<QAction*, const char*> captions[] = {
+        {f->OpenFileBtn, "&Decrypt (Open) FELD File..."}, {f->SaveFileBtn, "&Encrypt (Save) FELD File..."},
+        {f->ExitBtn, "E&xit"}, {f->UndoBtn, "&Undo"}, {f->CopyBtn, "&Copy"}, {f->PasteBtn, "&Paste"},
+        {f->SelectAllBtn, "Se&lect All"}, {f->CreateMapBtn, "&Create blank map"},
+        {f->CreateboundsBtn, "Create inner &boundaries"}, {f->HighlightboundsBtn, "&Highlight boundaries"},
+        {f->PreviewBtn, "Pre&view map..."},
+    };
+    for (const auto& [action, caption] : captions) EXPECT_EQ(action->text().toStdString(), caption);
+    EXPECT_EQ(f->UndoBtn->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(f->HighlightboundsBtn->shortcut(), QKeySequence("Ctrl+H"));
+}
+
+TEST_F(MainFormTest, OpeningAStandardLevelShowsItsMapAndRange)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    std::string text = f->RichEdit->text();
+    EXPECT_EQ(text, MapTextOfValues(fixtures::StandardLevel()));
+    EXPECT_EQ(text.size(), 2236u);
+    EXPECT_EQ(CountLines(text), 37);
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 2200");
+    EXPECT_EQ(w.Texts("information"), std::vector<std::string>{"Min = 0 Max = 24"});
+    EXPECT_TRUE(MapItemsEnabled(f));
+    EXPECT_EQ(UndoText, f->RichEdit->rawText());
+    EXPECT_EQ(ScreenCursor(), crDefault);
+    // The room borders are red and the caret stands at the start of row 35.
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
+    EXPECT_EQ(f->RichEdit->selStart(), 2135);
+    EXPECT_EQ(f->RichEdit->selLength(), 0);
+}
+
+TEST_F(MainFormTest, OpenedFilesOfEveryShape)
+{
+    std::vector<int> cut(FeldSize, 3);
+    cut[100] = -48;
+    std::vector<int> low(FeldSize, -101);
+    std::vector<uint8_t> padded(FeldSize, 0xFF);
+    std::vector<int> paddedValues = DecodeLevelBytes(padded);
+    std::vector<int> half = fixtures::StandardLevel();
+    half.resize(1000);
+    std::vector<int> halfValues = DecodeLevelBytes(std::vector<uint8_t>(padded));
+    for (int i = 0; i < 1000; ++i) halfValues[i] = half[i];
+    std::vector<int> longer = fixtures::StandardLevel();
+    longer.resize(FeldSize + 1, 5);
+
+    struct Case {
+        std::vector<int> values; // written to the file
+        std::vector<int> shown;  // what the text shows
+        std::string range;
+        int valid;
+    };
+    const Case cases[] = {
+        {cut, cut, "Min = -48 Max = 3", 100},
+        {low, low, "Min = -101 Max = -100", 0},
+        {{}, paddedValues, RangeText(RangeOfValues(paddedValues)), CountMapChars(MapTextOfValues(paddedValues))},
+        {half, halfValues, RangeText(RangeOfValues(halfValues)), CountMapChars(MapTextOfValues(halfValues))},
+        {longer, fixtures::StandardLevel(), "Min = 0 Max = 24", 2200},
+    };
+    for (const Case& c : cases) {
+        w.boxes.clear();
+        fixtures::WriteLevel(w.Path("level"), c.values);
+        w.Open(w.Path("level"));
+        EXPECT_EQ(f->RichEdit->text(), MapTextOfValues(c.shown)) << c.range;
+        EXPECT_EQ(w.Texts("information"), std::vector<std::string>{c.range});
+        EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: " + std::to_string(c.valid));
+    }
+}
+
+TEST_F(MainFormTest, CancelledOrFailedOpenKeepsTheText)
+{
+    f->RichEdit->setText("1234");
+    QString before = f->RichEdit->rawText();
+    QString undo = UndoText;
+    ASSERT_EQ(mkfifo(w.Path("pipe").c_str(), 0600), 0);
+    QDir(w.dir.path()).mkdir("folder");
+    const std::string names[] = {"", w.Path("missing"), w.Path("folder"), w.Path("pipe")};
+    for (const std::string& name : names) {
+        w.boxes.clear();
+        f->StatusBar->setText(2, "-");
+        w.Open(name);
+        EXPECT_EQ(f->RichEdit->rawText(), before) << name;
+        EXPECT_EQ(UndoText, undo) << name;
+        EXPECT_FALSE(MapItemsEnabled(f)) << name;
+        EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 4") << name;
+        EXPECT_TRUE(w.Texts("information").empty()) << name;
+        EXPECT_EQ(w.Texts("exception").size(), name.empty() ? 0u : 1u) << name;
+        EXPECT_EQ(ScreenCursor(), crDefault);
+    }
+}
+
+TEST_F(MainFormTest, SelectionPanelsShowTheFirstSelectedCharacter)
+{
+    f->RichEdit->setText(std::string("A0\r1\xe9 5"));
+    struct Case {
+        int start, length;
+        std::string valid, sprite, ch;
+    };
+    const Case cases[] = {
+        {0, 1, "1", "17", "65"},
+        {2, 1, "0", "-35", "13"},
+        {4, 1, "0", "-71", "-23"},
+        {0, 7, "4", "17", "65"},
+        {3, 0, "0", "17", "65"}, // a caret move leaves panels 1 and 3 as they were
+    };
+    for (const Case& c : cases) {
+        f->RichEdit->setSel(c.start, c.length);
+        EXPECT_EQ(f->StatusBar->text(0), "Selected valid text length: " + c.valid) << c.start;
+        EXPECT_EQ(f->StatusBar->text(1), "Selected Sprite: " + c.sprite) << c.start;
+        EXPECT_EQ(f->StatusBar->text(3), "Selected Char: " + c.ch) << c.start;
+    }
+}
+
+TEST_F(MainFormTest, TypingUndoAndTheSecondUndo)
+{
+    f->RichEdit->setText("0000");
+
+    f->SaveUndoText();
+    f->RichEdit->setSel(0, 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    EXPECT_EQ(f->RichEdit->text(), "a0000");
+    EXPECT_EQ(UndoText, "0000");
+    f->Edit1Click();
+    EXPECT_TRUE(f->UndoBtn->isEnabled());
+    f->UndoBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "0000");
+    f->UndoBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "a0000");
+    // Backspace takes no undo point; a punctuation key neither.
+    f->RichEdit->setSel(5, 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_B);
+    EXPECT_EQ(UndoText, "a0000");
+    QTest::keyClick(f->RichEdit, Qt::Key_Backspace);
+    QTest::keyClick(f->RichEdit, Qt::Key_Semicolon);
+    EXPECT_EQ(f->RichEdit->text(), "a0000;");
+    EXPECT_EQ(UndoText, "a0000");
+}
+
+TEST_F(MainFormTest, CtrlZRunsTheEditorsUndo)
+{
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->RichEdit->setFocus();
+    f->RichEdit->setText("0000");
+    f->SaveUndoText();
+    f->RichEdit->setSel(4, 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->RichEdit->text(), "0000");
+    // A swap: the second Ctrl+Z brings the letter back, which the widget's own undo never would.
+    QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->RichEdit->text(), "0000a");
+    // Ctrl+H reaches the Map menu's highlight.
+    f->CreateMapBtnClick();
+    f->RichEdit->setRawText(f->RichEdit->rawText());
+    ASSERT_EQ(RedCells(f->RichEdit), 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
+    // With nothing to undo, Ctrl+Z does nothing.
+    f->RichEdit->setRawText(UndoText);
+    f->SaveUndoText();
+    f->RichEdit->document()->clearUndoRedoStacks();
+    f->Edit1Click();
+    EXPECT_FALSE(f->UndoBtn->isEnabled());
+}
+
+TEST_F(MainFormTest, ExitAsksOnlyWhenTheTextDiffersFromTheOpenedOrSavedOne)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    w.boxes.clear();
+    f->ExitBtnClick();
+    EXPECT_EQ(w.terminations, 1);
+    EXPECT_TRUE(w.boxes.empty());
+
+    EditorWindows again;
+    fixtures::WriteLevel(again.Path("FELD.00"), fixtures::StandardLevel());
+    again.Open(again.Path("FELD.00"));
+    TMainForm* g = again.form;
+    g->RichEdit->setSel(5, 0);
+    QTest::keyClick(g->RichEdit, Qt::Key_A);
+    QTest::keyClick(g->RichEdit, Qt::Key_Right); // the undo copy now equals the text
+    again.boxes.clear();
+    again.answers = {mrNo, mrNo};
+    g->ExitBtnClick();
+    g->show();
+    g->close();
+    EXPECT_EQ(again.Texts("confirmation"), (std::vector<std::string>{"Exit without saving?", "Exit without saving?"}));
+    EXPECT_EQ(again.terminations, 0);
+    EXPECT_TRUE(g->isVisible());
+    again.answers = {mrYes};
+    g->close();
+    EXPECT_EQ(again.terminations, 1);
+    EXPECT_FALSE(g->isVisible());
+}
+
+TEST_F(MainFormTest, SaveWritesALevelThatReadsBack)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    f->RichEdit->setSel(CellPosition(61), 1);
+    f->FillSelectedText('A');
+    w.boxes.clear();
+    w.files.push_back(w.Path("saved"));
+    f->SaveFileBtnClick();
+    EXPECT_EQ(w.Texts("information"), std::vector<std::string>{"File saved."});
+    std::vector<uint8_t> bytes = fixtures::ReadBytes(w.Path("saved"));
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(FeldSize));
+    std::vector<int> expected = fixtures::StandardLevel();
+    expected[61] = 17;
+    EXPECT_EQ(DecodeLevelBytes(bytes), expected);
+    EXPECT_EQ(UndoText, f->RichEdit->rawText());
+    w.boxes.clear();
+    f->ExitBtnClick(); // saved: no question
+    EXPECT_TRUE(w.Texts("confirmation").empty());
+    EXPECT_EQ(w.terminations, 1);
+}
+
+TEST_F(MainFormTest, SavingTheWelcomeTextWritesFloorForMissingCells)
+{
+    std::string welcome = f->RichEdit->text();
+    w.files.push_back(w.Path("blank"));
+    f->SaveFileBtnClick();
+    std::vector<uint8_t> bytes = fixtures::ReadBytes(w.Path("blank"));
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(FeldSize));
+    EXPECT_EQ(DecodeLevelBytes(bytes), MapValues(welcome, FeldSize));
+    EXPECT_EQ(DecodeLevelBytes(bytes).back(), 0);
+}
+
+TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)
+{
+    fixtures::WriteLevel(w.Path("old"), std::vector<int>(FeldSize, 5));
+    std::vector<uint8_t> old = fixtures::ReadBytes(w.Path("old"));
+    fixtures::WriteLevel(w.Path("locked"), std::vector<int>(FeldSize, 6));
+    chmod(w.Path("locked").c_str(), 0444);
+    std::vector<uint8_t> locked = fixtures::ReadBytes(w.Path("locked"));
+    QDir(w.dir.path()).mkdir("folder");
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    QString undo = UndoText;
+
+    SetSafeWriteFailure(true);
+    w.files.push_back(w.Path("old"));
+    f->SaveFileBtnClick();
+    SetSafeWriteFailure(false);
+    // A read-only file stays as it is (root may write it anyway, as it could before).
+    bool asRoot = geteuid() == 0;
+    if (!asRoot) {
+        w.files.push_back(w.Path("locked"));
+        f->SaveFileBtnClick();
+    }
+    w.files.push_back(w.Path("folder"));
+    f->SaveFileBtnClick();
+    w.files.push_back(w.Path("no-such-folder/FELD.00"));
+    f->SaveFileBtnClick();
+    w.files.push_back(""); // cancelled
+    f->SaveFileBtnClick();
+
+    EXPECT_EQ(w.Texts("exception").size(), asRoot ? 3u : 4u);
+    EXPECT_TRUE(w.Texts("information").empty());
+    EXPECT_EQ(fixtures::ReadBytes(w.Path("old")), old);
+    EXPECT_EQ(fixtures::ReadBytes(w.Path("locked")), locked);
+    EXPECT_TRUE(QFileInfo(w.dir.path() + "/folder").isDir());
+    EXPECT_EQ(UndoText, undo);
+    EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+TEST_F(MainFormTest, CopyAndPasteThroughTheClipboard)
+{
+    f->RichEdit->setText("01\r23");
+    f->RichEdit->setSel(1, 3);
+    f->CopyBtnClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1\n2");
+    QGuiApplication::clipboard()->setText("ab\r\ncd");
+    f->RichEdit->setSel(0, 1);
+    f->PasteBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "ab\rcd1\r23");
+    EXPECT_EQ(UndoText, "01" + QString(QChar(QChar::ParagraphSeparator)) + "23");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 7");
+    // A clipboard without text (a picture) leaves the selection in place.
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB888));
+    f->RichEdit->setSel(0, 2);
+    f->PasteBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "ab\rcd1\r23");
+    f->SelectAllBtnClick();
+    EXPECT_EQ(f->RichEdit->selLength(), 9);
+}
+
+TEST_F(MainFormTest, ADropOpensTheFirstFileOnly)
+{
+    std::vector<int> first = fixtures::StandardLevel();
+    std::vector<int> second(FeldSize, 2);
+    fixtures::WriteLevel(w.Path("first level with a long name \xc3\xa9"), first);
+    fixtures::WriteLevel(w.Path("second"), second);
+    fixtures::WriteLevel(w.Path("third"), second);
+    std::vector<int> tagDuringOpen;
+    w.OnBox = [&](const ShownBox&) { tagDuringOpen.push_back(f->OpenFileBtnTag); };
+    Drop(f, {w.Path("first level with a long name \xc3\xa9"), w.Path("second"), w.Path("third")});
+    EXPECT_EQ(f->RichEdit->text(), MapTextOfValues(first));
+    EXPECT_EQ(w.Texts("information"), std::vector<std::string>{"Min = 0 Max = 24"});
+    EXPECT_EQ(tagDuringOpen, std::vector<int>{1});
+    EXPECT_EQ(f->OpenFileBtnTag, 0);
+    EXPECT_TRUE(w.dialogs.empty());
+    // A dropped folder takes the open's failure path.
+    w.boxes.clear();
+    Drop(f, {w.dir.path().toStdString()});
+    EXPECT_EQ(f->RichEdit->text(), MapTextOfValues(first));
+    EXPECT_EQ(w.Texts("exception").size(), 1u);
+}
+
+TEST_F(MainFormTest, BlankMapAndInnerBoundariesThroughTheMapMenu)
+{
+    f->RichEdit->setText("12");
+    f->SaveUndoText();
+    f->CreateMapBtnClick();
+    std::string text = f->RichEdit->text();
+    EXPECT_EQ(text, LayOutCells(BlankMapCells()));
+    EXPECT_TRUE(MapItemsEnabled(f));
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
+    EXPECT_EQ(UndoText, "12"); // the tools take no undo point
+    f->CreateboundsBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), InnerBoundaryText(text));
+    EXPECT_TRUE(w.boxes.empty());
+    // A text shorter than 2,200 characters is refused and stays.
+    f->RichEdit->setText(std::string(2199, '2'));
+    f->CreateboundsBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), std::string(2199, '2'));
+    ASSERT_EQ(w.boxes.size(), 2u);
+    EXPECT_EQ(w.boxes[0].kind, "exception");
+    EXPECT_EQ(w.boxes[1].text, "Error creating boundries.");
+}
+
+TEST_F(MainFormTest, HighlightOnAShortTextColoursNothingOutOfPlace)
+{
+    f->RichEdit->setText("0123456789");
+    f->HighlightboundsBtnClick();
+    // Positions 0 to 9 belong to row 0: all red; nothing beyond the text.
+    EXPECT_EQ(RedCells(f->RichEdit), 10);
+    EXPECT_EQ(f->RichEdit->selLength(), 0);
+    f->RichEdit->setText("");
+    f->HighlightBoundaries();
+    EXPECT_EQ(f->RichEdit->textLength(), 0);
+    EXPECT_TRUE(w.boxes.empty());
+}
+
+TEST_F(MainFormTest, MouseHintsInTheSecondStatusBar)
+{
+    f->RichEditMouseMove();
+    EXPECT_EQ(f->StatusBar2->text(0),
+              "Highlight a character(s) in the text box and click on an object in the object list to convert it to text.");
+    f->ScrollBox1MouseMove();
+    EXPECT_EQ(f->StatusBar2->text(0),
+              "Highlight a character in the text box and click on an object in the object list to convert it to text.");
+}
+
+TEST_F(MainFormTest, TheGamePlaysABlankMapSavedByTheEditor)
+{
+    f->CreateMapBtnClick();
+    QDir(w.dir.path()).mkdir("FELDS");
+    w.files.push_back(w.Path("FELDS/FELD.00"));
+    f->SaveFileBtnClick();
+    ASSERT_EQ(fixtures::ReadBytes(w.Path("FELDS/FELD.00")).size(), static_cast<size_t>(FeldSize));
+    auto world = std::make_unique<World>();
+    FakeHost host;
+    ASSERT_FALSE(LoadLevel(*world, host, w.dir.path().toStdString() + "/", 0));
+    for (int r = 0; r < FeldHeight; ++r)
+        for (int c = 0; c < FeldWidth; ++c) {
+            bool edge = r == 0 || r == 35 || c == 0 || c == 59;
+            EXPECT_EQ(world->Map[1 + c / 20][1 + r / 12][c % 20][r % 12], edge ? 1 : 0) << r << "," << c;
+        }
+}
