@@ -228,8 +228,14 @@ void TOptionsForm::BuildControls()
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     ReturnImage = new TMenuImage(MenuBox, "ReturnImage", QRect(236, 482, 317, 54), true);
-    ReturnLbl = Caption(MenuBox, "Return to Main Menu", 294, 492, 24, CaptionRed);
-    ReturnKeyLbl = Caption(MenuBox, "ESC", 250, 494, 13, KeyNameBlue);
+    // The captions on the picture as on the menu's buttons: the name in the middle, the key in
+    // the lower right corner.
+    ReturnLbl = Caption(MenuBox, "Return to Main Menu", 0, 0, 24, CaptionRed);
+    ReturnLbl->setGeometry(ReturnImage->geometry());
+    ReturnLbl->setAlignment(Qt::AlignCenter);
+    ReturnKeyLbl = Caption(MenuBox, "ESC", 0, 0, 13, KeyNameBlue);
+    ReturnKeyLbl->setGeometry(ReturnImage->x() + 273, ReturnImage->y() + 33, 34, 16);
+    ReturnKeyLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* l : {ReturnLbl, ReturnKeyLbl}) {
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAutoFillBackground(false);
