@@ -6,11 +6,11 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/caption_font.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
-#include "game/screens/side_window.h"
 #include "game/screens/key_names.h"
+#include "game/screens/side_window.h"
+#include "platform/caption_font.h"
 #include "platform/keys.h"
 #include "platform/vcl.h"
 
