@@ -2,9 +2,11 @@
 // The game's main window: the welcome screen, the menu, the room on screen with the two status
 // boxes, and the host of the rules of play. It holds the game's state for the program's life.
 #include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <exception>
 #include <functional>
 #include <random>
 #include <string>
@@ -211,7 +213,67 @@ private:
 public:
 
     // ---- Drawing, status boxes and capture ----------------------------------------------------
+    // Where the current room stands on the screen: cell (x, y) covers the 32 x 32 square at
+    // (RoomLeft + 32 x, RoomTop + 32 y), so the room fills pixels 80-719 across, 64-447 down.
+    static constexpr int RoomLeft = 80;
+    static constexpr int RoomTop = 64;
+    // The window's repaint during a game: the whole room is painted again (DrawRoom) when a game
+    // runs, nothing otherwise. A repaint reaching beyond the room (the window shown again, a panel
+    // over it hidden) queues it for the next run of the message loop; the room's own cell paints
+    // do not.
+    void FormPaint();
+    // Called once per pass of the game loop: on every third call the two status boxes show the
+    // players' values and status, after a lone survivor has taken the dead player's keys.
+    void UpdateInfoBoxes();
+    // Print Screen in any of the game's windows: saves form's image as a 24-bit bitmap under the
+    // first free "CaptureNNN.bmp" of the data folder.
+    void CaptureScreen(QWidget* form);
+    // Set once a drawing failure has been reported and the game ended; the drawing left of that
+    // tick is skipped until a game runs again (GameStopped 0).
+    uint8_t DrawingFailed = 0;
+    // The calls of UpdateInfoBoxes, counted modulo 3 from 1: the boxes change when it is 0.
+    uint32_t InfoTick = 1;
+    // The status boxes' value labels.
+    QLabel* P1LifeLbl = nullptr;
+    QLabel* P1PointsLbl = nullptr;
+    QLabel* P1HKitsLbl = nullptr;
+    QLabel* P1BombsLbl = nullptr;
+    QLabel* P1KeysLbl = nullptr;
+    QLabel* P1LevelsPassedLbl = nullptr;
+    QLabel* P1StatusLbl = nullptr;
+    QLabel* P2LifeLbl = nullptr;
+    QLabel* P2PointsLbl = nullptr;
+    QLabel* P2HKitsLbl = nullptr;
+    QLabel* P2BombsLbl = nullptr;
+    QLabel* P2KeysLbl = nullptr;
+    QLabel* P2LevelsPassedLbl = nullptr;
+    QLabel* P2StatusLbl = nullptr;
+    // The two status boxes under the room (310 x 105), hidden outside a game; the game start
+    // places and shows them.
+    QWidget* Player1InfoBox = BuildInfoBox(1);
+    QWidget* Player2InfoBox = BuildInfoBox(2);
 
+private:
+    friend class TPaintWatch;
+    QWidget* BuildInfoBox(int player);
+    QObject* WatchPaints();
+    void NotePaint(const QRect& area);
+    void ReportDrawingFailure(const char* text, const std::exception* cause);
+    const QImage& Tile(int code);
+    // A whole-room repaint waits for the next run of the message loop.
+    bool repaintQueued_ = false;
+    bool grabbing_ = false;
+    // Each picture as it is copied into the canvas, and which picture it was made from.
+    std::array<QImage, 99> tiles_;
+    std::array<qint64, 99> tileKeys_{};
+    QObject* paintWatch_ = WatchPaints();
+    // The cells painted since the screen last showed the canvas; the screen shows them a few
+    // milliseconds later, all at once, so that a whole-room paint reaches it in one go.
+    QRect unshown_;
+    QTimer* presenter_ = MakePresenter();
+    QTimer* MakePresenter();
+
+public:
     // ---- Audio and joysticks ------------------------------------------------------------------
     // Effects play; music plays during a game; S99 holds the opened opening song.
     uint8_t SoundOn = 0;
