@@ -22,21 +22,7 @@ constexpr int32_t TPlayer::*KeyFields[6] = {
     &TPlayer::UpKey, &TPlayer::DownKey, &TPlayer::LeftKey, &TPlayer::RightKey, &TPlayer::FireKey, &TPlayer::MenuKey,
 };
 
-// The first-start keys of the settings window's key boxes, by player and slot.
-constexpr int DefaultKeys[2][6] = {
-    {38, 40, 37, 39, 17, 16}, // Up, Down, Left, Right, Ctrl, Shift
-    {84, 71, 70, 72, 90, 65}, // T, G, F, H, Z, A
-};
-
 } // namespace
-
-// The keys of the settings window's key boxes. This stands in for them until the settings
-// window brings its key boxes, whose own definition then replaces it.
-__attribute__((weak)) int TOptionsForm::KeyCode(int player, int slot) const
-{
-    if (slot < 0 || slot >= 6) return 0;
-    return DefaultKeys[player == 2 ? 1 : 0][slot];
-}
 
 // ---- The random generator -------------------------------------------------------------------
 
@@ -100,9 +86,13 @@ void TMainForm::StartGame()
 
         W.RoomX = W.StartRoomX;
         W.RoomY = W.StartRoomY;
+        DrawingFailed = 0;
         DrawRoom(W, *this);
-        // The status boxes go under the room here once they are built: player 1's, 310 x 105,
-        // at (80, 449); player 2's beside it at (400, 449) with two players, hidden with one.
+        // The status boxes under the room: player 1's, and player 2's beside it in a game of two.
+        Player1InfoBox->setGeometry(80, 449, 310, 105);
+        Player1InfoBox->show();
+        Player2InfoBox->setGeometry(400, 449, 310, 105);
+        Player2InfoBox->setVisible(W.NumPlayers == 2);
 
         ::ProcessMessages();
         if (Quitting()) return;
@@ -146,7 +136,7 @@ bool TMainForm::GamePass()
 {
     RunHeldTimers();
     if (GameEnding()) return false;
-    // The status boxes are refreshed here (UpdateInfoBoxes) once they are built.
+    UpdateInfoBoxes();
     ::ProcessMessages();
     if (GameEnding()) return false;
     GameTick(W, *this);
@@ -264,7 +254,8 @@ void TMainForm::EndGame()
     GameOverTimer->SetInterval(0);
     warpHeld_ = gameOverHeld_ = false;
     MenuBox->show();
-    // The status boxes are hidden here once they are built.
+    Player1InfoBox->hide();
+    Player2InfoBox->hide();
     SetScreenCursor(crDefault);
     StopMusic();
 }

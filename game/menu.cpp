@@ -183,8 +183,10 @@ void TMainForm::StartChosenGame()
     SetScreenCursor(crHourGlass);
     ::ProcessMessages();
     int n = 0;
-    if (!TryStrToInt(LevelLbl->text().toStdString(), n)) {
-        ShowException(Exception("'" + LevelLbl->text().toStdString() + "' is not a valid integer value"));
+    try {
+        n = StrToInt(LevelLbl->text().toStdString());
+    } catch (const Exception& e) {
+        ShowException(e);
         EndGame();
         return;
     }

@@ -70,7 +70,8 @@ void TMainForm::FormKeyDown(int key)
 void TMainForm::FormKeyUp(int key)
 {
     // Print Screen saves a capture of the main window in every state, before the state's own
-    // handling: the capture routine of the room drawing is called here once it is built.
+    // handling.
+    if (key == VK_SNAPSHOT) CaptureScreen(this);
     switch (ScreenState()) {
     case TScreenState::Welcome:
         return;
