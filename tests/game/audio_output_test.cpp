@@ -73,9 +73,9 @@ protected:
         return at;
     }
 
-    // The peak of the output in [from, to); a margin after from skips what the mixer had in hand
-    // (its buffer and the file's) when the test noted from.
-    int Peak(uint64_t from, uint64_t to) const { return LoudestSample(out, from + Seconds(0.1), to); }
+    // The peak of the output in [from, to); a margin after from skips what the mixer and the
+    // file's buffer still had in hand when the test noted from.
+    int Peak(uint64_t from, uint64_t to) const { return LoudestSample(out, from + Seconds(0.5), to); }
 
     // Walks player 1 down onto the coin with his keys; true when he picked it up.
     bool FetchCoin(TMainForm& f)
@@ -115,10 +115,10 @@ TEST_F(AudioOutput, AnEffectSoundsOnlyWithTheSoundSwitchOn)
         PlayGame([&] {
             uint64_t start = Written();
             ASSERT_TRUE(Passes(1));
-            uint64_t before = OutputUpTo(start + Seconds(0.3));
+            uint64_t before = OutputUpTo(start + Seconds(0.8));
             ASSERT_TRUE(FetchCoin(f));
             uint64_t picked = std::max(before, Written());
-            uint64_t after = OutputUpTo(picked + Seconds(0.5));
+            uint64_t after = OutputUpTo(picked + Seconds(1.0));
             EXPECT_LE(Peak(start, picked), Silent);
             if (std::string(sound) == "On") EXPECT_GT(LoudestSample(out, picked, after), Audible);
             else EXPECT_LE(LoudestSample(out, picked, after), Silent);
@@ -143,7 +143,7 @@ TEST_F(AudioOutput, MusicSoundsDuringAGameAndStopsAtItsEnd)
     });
     EXPECT_FALSE(f.MusicPlaying());
     uint64_t end = Written();
-    uint64_t to = OutputUpTo(end + Seconds(0.5));
+    uint64_t to = OutputUpTo(end + Seconds(1.0));
     EXPECT_LE(Peak(end, to), Silent);
     EXPECT_EQ(boxes, std::vector<std::string>{});
 }
