@@ -25,6 +25,19 @@
 #include "support/map_text.h"
 #include "support/qt_app.h"
 
+// Lays a test level of one room: the map cleared, the room's text at (1, 1), the start room,
+// player 1's start on (2, 5) and player 2's on (17, 5).
+inline void LayStartRoom(World& w, const std::vector<std::string>& room)
+{
+    ClearMap(w);
+    SetRoomText(w, 1, 1, room);
+    w.StartRoomX = w.StartRoomY = 1;
+    w.Player1.StartX = 2;
+    w.Player1.StartY = 5;
+    w.Player2.StartX = 17;
+    w.Player2.StartY = 5;
+}
+
 // Runs OnPump once at every run of the message loop: a posted event that posts itself again,
 // so each ProcessMessages delivers it once, also in nested runs.
 class PumpHook : public QObject {
@@ -161,28 +174,20 @@ protected:
             form->ShowError("Error loading level. Please make sure the FELD files exists and have not been corrupted.");
             return true;
         }
-        World& w = form->W;
-        ClearMap(w);
-        SetRoomText(w, 1, 1,
-                    {
-                        "11111111111111111111",
-                        "10000000000000000001",
-                        "10000000000000000001",
-                        "10000000000000000001",
-                        "10000000000000000001",
-                        "10I00000000000000J01",
-                        "10000000000000000001",
-                        "10000000000000000001",
-                        "10000000000000000001",
-                        "10000000000000000H01",
-                        "10000000000000000001",
-                        "11111111111111111111",
-                    });
-        w.StartRoomX = w.StartRoomY = 1;
-        w.Player1.StartX = 2;
-        w.Player1.StartY = 5;
-        w.Player2.StartX = 17;
-        w.Player2.StartY = 5;
+        LayStartRoom(form->W, {
+                                  "11111111111111111111",
+                                  "10000000000000000001",
+                                  "10000000000000000001",
+                                  "10000000000000000001",
+                                  "10000000000000000001",
+                                  "10I00000000000000J01",
+                                  "10000000000000000001",
+                                  "10000000000000000001",
+                                  "10000000000000000001",
+                                  "10000000000000000H01",
+                                  "10000000000000000001",
+                                  "11111111111111111111",
+                              });
         form->SetLevelTitle(("Level " + std::to_string(n)).c_str());
         return false;
     }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/joystick.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -143,24 +144,14 @@ protected:
     void TearDown() override
     {
         UseJoystickBackend(nullptr);
-        for (SDL_Joystick* j : handles) SDL_JoystickClose(j);
-        for (int i = SDL_NumJoysticks() - 1; i >= 0; --i) SDL_JoystickDetachVirtual(i);
+        DetachVirtualPads(handles);
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     }
 
     // Attaches a virtual controller and opens it for the test to move.
     SDL_Joystick* Attach(const char* name)
     {
-        SDL_VirtualJoystickDesc desc;
-        SDL_zero(desc);
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = 4;
-        desc.nbuttons = 4;
-        desc.name = name;
-        int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        SDL_Joystick* j = SDL_JoystickOpen(index);
+        SDL_Joystick* j = AttachVirtualPad(name);
         handles.push_back(j);
         return j;
     }

@@ -103,16 +103,6 @@ TEST_F(SdlSoundTest, AnUnknownAudioDriverIsAMachineWithoutSound)
     EXPECT_THROW(LoadMidi("tune.mid"), Exception);
 }
 
-// The largest sample written by the disk driver to file.
-int Loudest(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    int loudest = 0;
-    int16_t s;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) loudest = std::max(loudest, std::abs(int{s}));
-    return loudest;
-}
-
 TEST_F(SdlSoundTest, TheMixedOutputOfAnEffectAndATuneIsAudible)
 {
     // The disk driver writes what the mixer plays; a 1 ms delay per buffer keeps it quick.
@@ -139,7 +129,7 @@ TEST_F(SdlSoundTest, TheMixedOutputOfAnEffectAndATuneIsAudible)
             EXPECT_TRUE(WaitFor([&] { return !Mix_Playing(slot); }));
         }
         UseSoundDevice(nullptr);  // closes the output, so the file is complete
-        EXPECT_GT(Loudest(out), 1000);
+        EXPECT_GT(LoudestSample(out), 1000);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -125,4 +126,16 @@ ScopedEnv::~ScopedEnv()
 {
     if (old_) setenv(name_, old_->c_str(), 1);
     else unsetenv(name_);
+}
+
+int LoudestSample(const std::filesystem::path& file, uint64_t from, uint64_t to)
+{
+    std::ifstream in(file, std::ios::binary);
+    from += from % 2;
+    in.seekg(static_cast<std::streamoff>(from));
+    int loudest = 0;
+    int16_t s;
+    for (uint64_t at = from; at + sizeof s <= to && in.read(reinterpret_cast<char*>(&s), sizeof s); at += sizeof s)
+        loudest = std::max(loudest, std::abs(int{s}));
+    return loudest;
 }

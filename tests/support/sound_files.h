@@ -29,6 +29,10 @@ Bytes MidiTune(int notes = 1);
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
+// The largest sample (absolute value) in bytes [from, to) of a file of 16-bit samples, such as
+// the mixed output SDL's disk audio driver writes; 0 for a range with none.
+int LoudestSample(const std::filesystem::path& file, uint64_t from = 0, uint64_t to = UINT64_MAX);
+
 // A fresh folder under the system's temporary folder, made the current folder; the old current
 // folder comes back and the folder is removed at the end.
 class ScratchFolder {
