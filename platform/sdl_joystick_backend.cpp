@@ -21,6 +21,8 @@ public:
     bool Init() override
     {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // The game ends through its own window; a terminate signal keeps its usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
         // The layer polls; no joystick events pile up in SDL's queue.
         SDL_JoystickEventState(SDL_IGNORE);

@@ -49,6 +49,8 @@ public:
     bool Open() override
     {
         if (open_) return true;
+        // The game ends through its own window; a terminate signal keeps its usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail("no audio output: ");
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
