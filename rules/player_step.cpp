@@ -8,12 +8,7 @@
 #include "rules/steered_bomb.h"
 #include "rules/tile_classes.h"
 
-#if __has_include("rules/player_input.h")
 #include "rules/player_input.h"
-#else
-// The joystick poll comes with the key handling; until it joins, a joystick player is not polled.
-static void PlayerJoystickInput(World&, IGameHost&, TPlayer&) {}
-#endif
 
 namespace {
 
