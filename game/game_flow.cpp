@@ -98,6 +98,7 @@ void TMainForm::StartGame()
         if (Quitting()) return;
         Paused = 0;
         GameStopped = 0;
+        W.Stopped = false;
         WarpPending1 = WarpPending2 = 0;
         warpHeld_ = gameOverHeld_ = false;
 
@@ -248,6 +249,7 @@ void TMainForm::GameOverTimerTimer()
 void TMainForm::EndGame()
 {
     GameStopped = 1;
+    W.Stopped = true;
     W.NumPlayers = 0;
     Paused = 0;
     WarpTimer->SetInterval(0);

@@ -224,6 +224,7 @@ void TMainForm::QuitProgram()
     if (quitting_) return;
     quitting_ = true;
     GameStopped = 1;
+    W.Stopped = true;
     if (InitDone && OptionsForm) {
         try {
             OptionsForm->SaveOptions();

@@ -40,6 +40,10 @@ struct World {
     // Players in the running game (1 or 2).
     int32_t NumPlayers = 1;
 
+    // Set when the game stops (it ends, is aborted or the program quits) and cleared when a game
+    // starts: a rule that runs on after a run of the message loop tests it and does nothing more.
+    bool Stopped = false;
+
     // The tick counters: 1 at program start, never reset. Kept wide so that they never wrap.
     int64_t Tick = 1;
     int64_t Tick16 = 1;
