@@ -85,6 +85,24 @@ BENCHMARK_TEMPLATE(BM_PlayerTickTwoWalking, FakeHost);
 BENCHMARK_TEMPLATE(BM_ExplodeBombChainThroughAFullRoom, QuietHost);
 BENCHMARK_TEMPLATE(BM_ExplodeBombChainThroughAFullRoom, FakeHost);
 
+// A recording host forgets what it logged, so that a long run does not grow its logs.
+template <typename Host>
+void ForgetLogs(Host& host)
+{
+    if constexpr (std::is_same_v<Host, FakeHost>) {
+        host.draws.clear();
+        host.effects.clear();
+    }
+}
+
+// Two players in a room of floor; a recording host draws from a seeded generator.
+template <typename Host>
+void StartShooting(World& w, Host& host)
+{
+    if constexpr (std::is_same_v<Host, FakeHost>) host.Seed(7);
+    StartTwoPlayers(w);
+}
+
 // A bullet tick: both players hold fire facing right, so each of their bullets crosses the room
 // and the next one starts as soon as it stops at the edge.
 template <typename Host>
@@ -92,17 +110,13 @@ void BM_BulletTickBothFlying(benchmark::State& state)
 {
     World w;
     Host host;
-    if constexpr (std::is_same_v<Host, FakeHost>) host.Seed(7);
-    StartTwoPlayers(w);
+    StartShooting(w, host);
     for (TPlayer* p : {&w.Player1, &w.Player2}) p->Firing = 1;
     for (auto _ : state) {
         w.Tick = 5;  // no player step, no scan
         w.Tick16 = w.Tick32 = w.Tick48 = 1;
         GameTick(w, host);
-        if constexpr (std::is_same_v<Host, FakeHost>) {
-            host.draws.clear();
-            host.effects.clear();
-        }
+        ForgetLogs(host);
         benchmark::DoNotOptimize(w.Player1.BulletX);
     }
 }
@@ -114,8 +128,7 @@ void BM_BulletTickHitsAHorseProducer(benchmark::State& state)
 {
     World w;
     Host host;
-    if constexpr (std::is_same_v<Host, FakeHost>) host.Seed(7);
-    StartTwoPlayers(w);
+    StartShooting(w, host);
     TPlayer& p = w.Player1;
     p.Direction = dirNone;
     w.Player2.Direction = dirNone;
@@ -133,10 +146,7 @@ void BM_BulletTickHitsAHorseProducer(benchmark::State& state)
         w.Tick = 5;
         w.Tick16 = w.Tick32 = w.Tick48 = 1;
         GameTick(w, host);
-        if constexpr (std::is_same_v<Host, FakeHost>) {
-            host.draws.clear();
-            host.effects.clear();
-        }
+        ForgetLogs(host);
         benchmark::DoNotOptimize(w.Cell(10, 3));
     }
 }

@@ -18,6 +18,27 @@ namespace {
 // Player n's version of effect e.
 int EffectOf(int n, int e) { return n == 2 ? e + 20 : e; }
 
+// Player n on (x, y), holding fire and direction d.
+TPlayer& Aiming(PlayFixture& f, int n, int x, int y, int d)
+{
+    TPlayer& p = f.Place(n, x, y);
+    p.Direction = d;
+    p.Firing = 1;
+    return p;
+}
+
+// Gives player p a bullet flying in direction d that has made `steps` steps to (x, y), its tile
+// in the cell.
+void Flying(PlayFixture& f, TPlayer& p, int x, int y, int d, int steps)
+{
+    p.BulletLive = 1;
+    p.BulletDirection = d;
+    p.BulletX = x;
+    p.BulletY = y;
+    p.BulletSteps = steps;
+    f.w.Cell(x, y) = BulletTile(f.w, p, d);
+}
+
 TEST(BulletTile, EachDirectionHasItsTileForEachPlayer)
 {
     PlayFixture f;
@@ -60,15 +81,8 @@ TEST(BulletStep, StartsOnlyWithFireADirectionAndNoBulletOrBomb)
             p.Direction = c.direction;
             p.Firing = c.firing;
             p.BombLive = c.bombLive;
-            if (c.bulletLive) {
-                // The bullet already flying goes down from (10, 2).
-                p.BulletLive = 1;
-                p.BulletDirection = dirS;
-                p.BulletX = 10;
-                p.BulletY = 2;
-                p.BulletSteps = 3;
-                f.w.Cell(10, 2) = BulletTile(f.w, p, dirS);
-            }
+            // The bullet already flying goes down from (10, 2).
+            if (c.bulletLive) Flying(f, p, 10, 2, dirS, 3);
             World before = f.w;
 
             BulletStep(f.w, f.host, p);
@@ -102,9 +116,7 @@ TEST(BulletStep, StartsOnlyWithFireADirectionAndNoBulletOrBomb)
 TEST(BulletStep, KeepsItsDirectionWhileTheShooterTurnsAndMoves)
 {
     PlayFixture f;
-    TPlayer& p = f.Place(1, 2, 5);
-    p.Direction = dirE;
-    p.Firing = 1;
+    TPlayer& p = Aiming(f, 1, 2, 5, dirE);
     // Between the start test and the move, and on every later step, the keys turn him.
     f.host.AtPump(1, [&] { p.Direction = dirS; });
     f.host.AtPump(2, [&] { p.Direction = dirN; p.Firing = 0; });
@@ -141,15 +153,13 @@ TEST(BulletStep, FliesCellByCellAndLeavesNothingBehind)
             PlayFixture f;
             for (const auto& [y, text] : c.rows) f.Row(y, 0, text);
             f.Place(3 - n, 19, 0);
-            TPlayer& p = f.Place(n, c.x, c.y);
+            TPlayer& p = Aiming(f, n, c.x, c.y, c.direction);
             // Ants in the rooms around: a bullet that went beyond the edge would shoot them.
             for (int rx = 1; rx <= 3; ++rx)
                 for (int ry = 1; ry <= 3; ++ry)
                     if (rx != 2 || ry != 2)
                         for (int x = 0; x < MapRoomWidth; ++x)
                             for (int y = 0; y < MapRoomHeight; ++y) f.w.Map[rx][ry][x][y] = ocAnt;
-            p.Direction = c.direction;
-            p.Firing = 1;
             World before = f.w;
             int16_t tile = BulletTile(f.w, p, c.direction);
 
@@ -189,9 +199,7 @@ TEST(BulletStep, AnObstacleNextToTheShooterIsHitAtOnce)
 {
     PlayFixture f;
     f.Row(5, 5, "I2");
-    TPlayer& p = f.Place(1, 5, 5);
-    p.Direction = dirE;
-    p.Firing = 1;
+    TPlayer& p = Aiming(f, 1, 5, 5, dirE);
 
     BulletStep(f.w, f.host, p);
 
@@ -216,11 +224,7 @@ TEST(BulletStep, ADartOrBeamOverTheBulletIsWipedOneTimeInThree)
         SCOPED_TRACE(testing::Message() << "code " << c.over << ", draw " << c.draw);
         PlayFixture f;
         TPlayer& p = f.Place(1, 2, 5);
-        p.BulletLive = 1;
-        p.BulletDirection = dirE;
-        p.BulletX = 6;
-        p.BulletY = 5;
-        p.BulletSteps = 4;
+        Flying(f, p, 6, 5, dirE, 4);
         f.w.Cell(6, 5) = c.over;
         f.host.Script(3, c.draw);
         World before = f.w;
@@ -290,9 +294,7 @@ TEST(BulletHit, WhatEachCodeBecomesAndEarns)
             // The target three cells ahead, the shooter out of a bomb's ring, an ant in it.
             PlayFixture f;
             f.Place(3 - n, 1, 1);
-            TPlayer& p = f.Place(n, 2, 5);
-            p.Direction = dirE;
-            p.Firing = 1;
+            TPlayer& p = Aiming(f, n, 2, 5, dirE);
             p.Points = 1000;
             f.w.Cell(5, 5) = c.code;
             f.w.Cell(7, 5) = ocAnt;
@@ -321,9 +323,7 @@ TEST(BulletHit, ADevilShotTwiceIsGoneForThirtyPoints)
 {
     PlayFixture f;
     f.Row(5, 5, "I003");
-    TPlayer& p = f.Place(1, 5, 5);
-    p.Direction = dirE;
-    p.Firing = 1;
+    TPlayer& p = Aiming(f, 1, 5, 5, dirE);
     // Fire stays held: each bullet starts on the step after the last one stopped.
     std::vector<int32_t> points;
     std::vector<std::string> rows;
@@ -467,9 +467,7 @@ TEST(BulletStep, TheShootersDeathDoesNotStopHisBullet)
 {
     PlayFixture f;
     f.Row(5, 2, "I000002");
-    TPlayer& p = f.Place(1, 2, 5);
-    p.Direction = dirE;
-    p.Firing = 1;
+    TPlayer& p = Aiming(f, 1, 2, 5, dirE);
     f.host.AtPump(3, [&] { DamagePlayer(f.w, f.host, 250, ocPlayer1, 1); });
     for (int i = 0; i < 6; ++i) BulletStep(f.w, f.host, p);
     EXPECT_EQ(p.Dead, 1);
@@ -484,27 +482,18 @@ TEST(BulletStep, DoesNothingMoreOnceTheGameHasStopped)
         int stopAtPump;  // -1: stopped before the step
         int pumps;
         std::vector<DrawnCell> draws;
-        std::vector<int> effects;
     } cases[] = {
-        {"stopped before", -1, 0, {}, {}},
-        {"stopped in the first run of the message loop", 0, 1, {}, {}},
+        {"stopped before", -1, 0, {}},
+        {"stopped in the first run of the message loop", 0, 1, {}},
         // The bullet has left its old cell; it does not enter the next one.
-        {"stopped before the move", 1, 2, {{6, 5, ocFloor}}, {}},
+        {"stopped before the move", 1, 2, {{6, 5, ocFloor}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlayFixture f;
-        TPlayer& p = f.Place(1, 5, 5);
-        p.BulletLive = 1;
-        p.BulletDirection = dirE;
-        p.BulletX = 6;
-        p.BulletY = 5;
-        p.BulletSteps = 1;
-        f.w.Cell(6, 5) = ocP1Bullet3;
+        Flying(f, f.Place(1, 5, 5), 6, 5, dirE, 1);
         f.w.Cell(7, 5) = ocBomb;
-        TPlayer& p2 = f.Place(2, 5, 8);
-        p2.Direction = dirE;
-        p2.Firing = 1;
+        TPlayer& p2 = Aiming(f, 2, 5, 8, dirE);
         if (c.stopAtPump < 0) f.w.Stopped = true;
         else f.host.AtPump(c.stopAtPump, [&] { f.w.Stopped = true; });
 
@@ -512,7 +501,7 @@ TEST(BulletStep, DoesNothingMoreOnceTheGameHasStopped)
 
         EXPECT_EQ(f.host.pumps, c.pumps);
         EXPECT_EQ(f.host.draws, c.draws);
-        EXPECT_EQ(f.host.effects, c.effects);
+        EXPECT_TRUE(f.host.effects.empty());
         EXPECT_EQ(f.w.Cell(7, 5), ocBomb);
         EXPECT_EQ(p2.BulletLive, 0);
     }
