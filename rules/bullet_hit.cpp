@@ -93,8 +93,7 @@ void Heart(World& w, IGameHost& host, int x, int y)
 
 void BulletHit(World& w, IGameHost& host, int32_t x, int32_t y, TPlayer& shooter)
 {
-    if (OutsideRoom(w, x, y)) return;
-    const HitRule* r = HitRuleOf(w.Cell(x, y));
+    const HitRule* r = HitRuleOf(CodeAt(w, x, y));
     if (!r) return;
     if (r->extra == Extra::Heart) {
         Heart(w, host, x, y);

@@ -39,6 +39,7 @@ int16_t BulletTile(const World& w, const TPlayer& p, int d)
 
 void BulletStep(World& w, IGameHost& host, TPlayer& p)
 {
+    // A stopped game runs no more of the message loop here, and nothing after one that stopped it.
     if (w.Stopped) return;
     host.ProcessMessages();
     if (w.Stopped) return;
