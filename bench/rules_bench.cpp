@@ -85,4 +85,75 @@ BENCHMARK_TEMPLATE(BM_PlayerTickTwoWalking, FakeHost);
 BENCHMARK_TEMPLATE(BM_ExplodeBombChainThroughAFullRoom, QuietHost);
 BENCHMARK_TEMPLATE(BM_ExplodeBombChainThroughAFullRoom, FakeHost);
 
+// A recording host forgets what it logged, so that a long run does not grow its logs.
+template <typename Host>
+void ForgetLogs(Host& host)
+{
+    if constexpr (std::is_same_v<Host, FakeHost>) {
+        host.draws.clear();
+        host.effects.clear();
+    }
+}
+
+// Two players in a room of floor; a recording host draws from a seeded generator.
+template <typename Host>
+void StartShooting(World& w, Host& host)
+{
+    if constexpr (std::is_same_v<Host, FakeHost>) host.Seed(7);
+    StartTwoPlayers(w);
+}
+
+// A bullet tick: both players hold fire facing right, so each of their bullets crosses the room
+// and the next one starts as soon as it stops at the edge.
+template <typename Host>
+void BM_BulletTickBothFlying(benchmark::State& state)
+{
+    World w;
+    Host host;
+    StartShooting(w, host);
+    for (TPlayer* p : {&w.Player1, &w.Player2}) p->Firing = 1;
+    for (auto _ : state) {
+        w.Tick = 5;  // no player step, no scan
+        w.Tick16 = w.Tick32 = w.Tick48 = 1;
+        GameTick(w, host);
+        ForgetLogs(host);
+        benchmark::DoNotOptimize(w.Player1.BulletX);
+    }
+}
+
+// The tick in which player 1's bullet hits a horse producer among ants: every cell around it
+// may get a new producer. The block and the bullet are laid again before each tick.
+template <typename Host>
+void BM_BulletTickHitsAHorseProducer(benchmark::State& state)
+{
+    World w;
+    Host host;
+    StartShooting(w, host);
+    TPlayer& p = w.Player1;
+    p.Direction = dirNone;
+    w.Player2.Direction = dirNone;
+    for (auto _ : state) {
+        for (int x = 9; x <= 11; ++x)
+            for (int y = 2; y <= 4; ++y) w.Cell(x, y) = ocAnt;
+        w.Cell(10, 3) = ocHorseP;
+        w.Cell(9, 3) = ocP1Bullet3;
+        p.BulletLive = 1;
+        p.BulletDirection = dirE;
+        p.BulletX = 9;
+        p.BulletY = 3;
+        p.BulletSteps = 7;
+        p.Points = 0;
+        w.Tick = 5;
+        w.Tick16 = w.Tick32 = w.Tick48 = 1;
+        GameTick(w, host);
+        ForgetLogs(host);
+        benchmark::DoNotOptimize(w.Cell(10, 3));
+    }
+}
+
+BENCHMARK_TEMPLATE(BM_BulletTickBothFlying, QuietHost);
+BENCHMARK_TEMPLATE(BM_BulletTickBothFlying, FakeHost);
+BENCHMARK_TEMPLATE(BM_BulletTickHitsAHorseProducer, QuietHost);
+BENCHMARK_TEMPLATE(BM_BulletTickHitsAHorseProducer, FakeHost);
+
 } // namespace

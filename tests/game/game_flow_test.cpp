@@ -252,6 +252,52 @@ TEST_F(Flow, GameOverEndsTheGameOnceAfterItsDelay)
     }
 }
 
+// Both players dead, then a bullet that player 2 fired in time hits a heart and brings player 1
+// back: the game over that was under way still ends the game, once, on time.
+TEST_F(Flow, ARevivalAfterGameOverDoesNotStopItsDelay)
+{
+    options->GameSpeedEdit->setText("16");
+    driveTimers = true;
+    long long lostAt = -1;
+    int fires = 0;
+    auto handler = form->GameOverTimer->OnTimer;
+    form->GameOverTimer->OnTimer = [&] {
+        ++fires;
+        handler();
+    };
+    script = [&] {
+        if (!running) return;
+        World& w = form->W;
+        TPlayer& p1 = w.Player1;
+        TPlayer& p2 = w.Player2;
+        if (Ticks() == 3 && !p1.Dead && lostAt < 0) {
+            for (TPlayer* p : {&p1, &p2}) {
+                p->Dead = 1;
+                p->Life = -1;
+                w.Cell(p->X, p->Y) = ocFloor;
+            }
+            // Player 2's last bullet, on its way to a heart.
+            p2.BulletLive = 1;
+            p2.BulletDirection = dirE;
+            p2.BulletX = 4;
+            p2.BulletY = 3;
+            p2.BulletSteps = 1;
+            w.Cell(4, 3) = ocP2Bullet3;
+            w.Cell(10, 3) = ocHeart;
+        }
+        if (lostAt < 0 && p1.Status == "Game Over") lostAt = TickCountMs();
+    };
+    Play(2);
+    long long endedAt = TickCountMs();
+    EXPECT_EQ(fires, 1);
+    ExpectAtMenu(*form);
+    EXPECT_EQ(form->W.Player1.Dead, 0) << "the heart brought player 1 back";
+    EXPECT_EQ(form->W.Player1.X, 10);
+    ASSERT_GE(lostAt, 0);
+    EXPECT_GE(endedAt - lostAt, 3100);
+    EXPECT_LE(endedAt - lostAt, 3100 + 2 * 16 + 2);
+}
+
 TEST_F(Flow, ThePaceWaitSleepsTheSpeedInMillisecondsPerPassAndNeverForZeroOrLess)
 {
     struct Case {

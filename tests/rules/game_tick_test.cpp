@@ -171,7 +171,8 @@ TEST(GameTick, ThePlayersWalkEveryFourthTick)
     EXPECT_EQ(f.w.Tick, 13);
     EXPECT_EQ(p.X, 5);
     EXPECT_EQ(f.w.Cell(5, 5), ocPlayer1);
-    EXPECT_EQ(f.host.pumps, 12 + 3);
+    // Each tick's own run of the message loop, one in each player step, one in each bullet step.
+    EXPECT_EQ(f.host.pumps, 12 + 3 + 12 * 2);
 }
 
 } // namespace

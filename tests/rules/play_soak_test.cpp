@@ -62,7 +62,10 @@ public:
         else if (action < 19) Release(p);
         else PlaceBomb(p);
     }
-    void PlayEffect(int) override {}
+    void PlayEffect(int n) override
+    {
+        if (n == 0 || n == 20) ++shots[n / 20];
+    }
     int Random(int n) override { return n > 0 ? Roll(dice_, n) : 0; }
     int ReadJoystick(int, JoystickReading&) override { return 0; }
     void SetLevelTitle(const char*) override {}
@@ -75,6 +78,8 @@ public:
 
     std::set<std::pair<int, int>> visited;
     int faults = 0;
+    int shots[2] = {};      // bullets fired by player 1 and by player 2
+    int64_t inPlay[2] = {};  // ticks that each of them ended in play
     std::string first;
 
 private:
@@ -194,6 +199,11 @@ void CheckTick(const World& w, const SoakHost& host, const World& before, int64_
         ASSERT_TRUE(c == PlayerTile(w, p) || onHisBomb)
             << "tick " << tick << ": player " << n << "'s cell " << p.X << "," << p.Y << " holds " << c;
     }
+    for (const TPlayer* p : {&w.Player1, &w.Player2}) {
+        if (!p->BulletLive) continue;
+        ASSERT_TRUE(p->BulletX >= 0 && p->BulletX < w.RoomWidth && p->BulletY >= 0 && p->BulletY < w.RoomHeight)
+            << "tick " << tick << ": a bullet at " << p->BulletX << "," << p->BulletY;
+    }
 }
 
 // Plays `ticks` ticks of the level that `load` lays into the world, restarting it whenever every
@@ -211,6 +221,7 @@ int Soak(World& w, SoakHost& host, int64_t ticks, Load load)
         GameTick(w, host);
         CheckTick(w, host, before, w.Tick);
         if (testing::Test::HasFatalFailure()) return restarts;
+        for (int n = 0; n < 2; ++n) host.inPlay[n] += IsPresent(w.PlayerOf(n + 1)) ? 1 : 0;
         bool over = !IsPresent(w.Player1) && (w.NumPlayers != 2 || !IsPresent(w.Player2));
         if (over) {
             load(w);
@@ -219,6 +230,14 @@ int Soak(World& w, SoakHost& host, int64_t ticks, Load load)
         }
     }
     return restarts;
+}
+
+// Each player fired often while he was in play: one bullet in 50 ticks at the least.
+void ExpectShooting(const SoakHost& host, int players)
+{
+    EXPECT_GT(host.shots[0], 0);
+    for (int n = 0; n < players; ++n)
+        EXPECT_GE(host.shots[n] * int64_t{50}, host.inPlay[n]) << "player " << n + 1 << "'s shots";
 }
 
 TEST(PlaySoak, GeneratedLevels)
@@ -233,6 +252,7 @@ TEST(PlaySoak, GeneratedLevels)
                                 [seed](World& world) { GenerateLevel(world, seed); });
             if (HasFatalFailure()) return;
             EXPECT_GT(restarts, 0) << "the players should die or finish now and then";
+            ExpectShooting(host, players);
         }
     }
 }
@@ -254,6 +274,7 @@ TEST(PlaySoak, ShippedLevels)
             ASSERT_FALSE(LoadLevel(world, host, dataDir, n));
         });
         if (HasFatalFailure()) return;
+        ExpectShooting(host, 2);
     }
 }
 
