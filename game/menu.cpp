@@ -195,7 +195,11 @@ void TMainForm::StartChosenGame()
     StartGame();
 }
 
-void TMainForm::TogglePlayers() { NumPlayersLbl->setText(NumPlayersLbl->text() == "1" ? "2" : "1"); }
+void TMainForm::TogglePlayers()
+{
+    if (menuBusy_) return;
+    NumPlayersLbl->setText(NumPlayersLbl->text() == "1" ? "2" : "1");
+}
 
 namespace {
 // A side window takes the screen from the menu.
@@ -224,8 +228,13 @@ void TMainForm::ShowHighScores()
 {
     if (menuBusy_) return;
     StopLevelRepeats();
-    // The high-score window reads its table here (LoadHighScores, then DisplayScores on
-    // success) once that window is built.
+    {
+        // The table is read from its file every time; the menu stays on screen meanwhile, its
+        // actions ignored.
+        BusyMenu busy(menuBusy_);
+        if (HScoreForm && !HScoreForm->LoadHighScores()) HScoreForm->DisplayScores();
+    }
+    if (Quitting()) return;
     ShowSideWindow(HScoreForm, this);
 }
 
