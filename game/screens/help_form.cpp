@@ -83,7 +83,7 @@ constexpr int LegendCaptionWidth = 790 - LegendCaptionLeft - 10;
 // fits it on two lines within its row.
 constexpr int LegendPx = 19;
 constexpr int WrappedPx[] = {16, 15, 14, 13};
-constexpr int WrappedHeight = 34;
+constexpr int WrappedHeight = 40;
 
 // The credits beside and under the credits picture: text, where it stands, size and colour.
 struct CreditLine {
