@@ -3,9 +3,11 @@
 #include <QLabel>
 
 #include "game/main_form.h"
+#include "game/scoped_flag.h"
 #include "game/screens/high_score_file.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/name_form.h"
+#include "game/screens/read_only_question.h"
 #include "platform/vcl.h"
 
 // Marks the table as being read, checked or written for as long as it lives: the score
@@ -22,18 +24,6 @@ private:
 };
 
 namespace {
-
-// Marks the file as in use by a read or a write, so that none runs inside another.
-class FileInUse {
-public:
-    explicit FileInUse(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FileInUse() { flag_ = false; }
-    FileInUse(const FileInUse&) = delete;
-    FileInUse& operator=(const FileInUse&) = delete;
-
-private:
-    bool& flag_;
-};
 
 // Shows a panel when it goes out of scope, on every way out.
 class ShowAtEnd {
@@ -63,7 +53,8 @@ std::string Caption(const QLabel* label) { return label ? label->text().toStdStr
 bool THScoreForm::LoadHighScores()
 {
     if (fileInUse_) return true;
-    FileInUse inUse(fileInUse_);
+    // No read or write of the table runs inside another.
+    ScopedFlag inUse(fileInUse_);
     TScoreBusy busy(*this);
     for (int r = 1; r < HScoresGrid.RowCount(); ++r)
         for (int c = 0; c < HScoresGrid.ColCount(); ++c) HScoresGrid.SetCell(c, r, {});
@@ -113,21 +104,15 @@ void THScoreForm::CheckHighScores(int numPlayers)
 void THScoreForm::SaveHighScores()
 {
     if (fileInUse_) return;
-    FileInUse inUse(fileInUse_);
+    // No read or write of the table runs inside another.
+    ScopedFlag inUse(fileInUse_);
     TScoreBusy busy(*this);
-    if (FileExists(HighScoresFileName) && FileGetAttr(HighScoresFileName) == faReadOnly) {
-        if (MessageDlg("The 'High Scores' file read-only. Do you want to make this file write able?", mtConfirmation,
-                       mbYes | mbNo) != mrYes) {
-            ShowMessage("High scores NOT saved.");
-            return;
-        }
-        if (FileSetAttr(HighScoresFileName, faArchive) != 0) {
-            MessageDlg("Unable to make the 'High Scores' file write able. Please make sure it is not on a write "
-                       "protected disk.",
-                       mtError, mbOK);
-            return;
-        }
-    }
+    static const TReadOnlyTexts readOnly = {
+        "The 'High Scores' file read-only. Do you want to make this file write able?",
+        "High scores NOT saved.",
+        "Unable to make the 'High Scores' file write able. Please make sure it is not on a write protected disk.",
+    };
+    if (!MayWriteDataFile(HighScoresFileName, readOnly)) return;
     HScoresGrid.SetCell(ColMarker, 1, "gridmark");
     if (!SafeWriteFile(HighScoresFileName, FormatScoreFile(HScoresGrid, Pump)))
         MessageDlg("High scores were not saved. Please make sure the disk is not write protected.", mtError, mbOK);

@@ -11,19 +11,15 @@
 #include "game/screens/name_form.h"
 #include "game/screens/options_form.h"
 #include "platform/keys.h"
-#include "screen_fixtures.h"
+#include "side_window_fixture.h"
 
 namespace {
 
-class HelpWindowTest : public ScreenTest {
+class HelpWindowTest : public SideWindowTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        main = std::make_unique<TMainForm>();
-        MainForm = main.get();
-        main->WelcomeLbl->hide();
-        main->MenuBox->show();
+        SideWindowTest::SetUp();
         // Pictures of the codes as the set-up loads them: each one its own colour.
         for (int c = 0; c <= 98; ++c) {
             if (c >= 69 && c <= 79) continue;
@@ -38,9 +34,7 @@ protected:
     {
         help.reset();
         HelpForm = nullptr;
-        MainForm = nullptr;
-        main.reset();
-        ScreenTest::TearDown();
+        SideWindowTest::TearDown();
     }
 
     void MakeHelp()
@@ -58,7 +52,6 @@ protected:
         return pages;
     }
 
-    std::unique_ptr<TMainForm> main;
     std::unique_ptr<THelpForm> help;
 };
 

@@ -14,19 +14,15 @@
 #include "game/screens/name_form.h"
 #include "platform/keys.h"
 #include "score_tables.h"
-#include "screen_fixtures.h"
+#include "side_window_fixture.h"
 
 namespace {
 
-class ScoreWindowTest : public ScreenTest {
+class ScoreWindowTest : public SideWindowTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        main = std::make_unique<TMainForm>();
-        MainForm = main.get();
-        main->WelcomeLbl->hide();
-        main->MenuBox->show();
+        SideWindowTest::SetUp();
         scores = std::make_unique<THScoreForm>();
         HScoreForm = scores.get();
         name = std::make_unique<TNameForm>();
@@ -41,9 +37,7 @@ protected:
         name.reset();
         HScoreForm = nullptr;
         scores.reset();
-        MainForm = nullptr;
-        main.reset();
-        ScreenTest::TearDown();
+        SideWindowTest::TearDown();
     }
 
     void WriteTable(const TScoreGrid& g) { WriteBytes(HighScoresFileName, FormatScoreFile(g)); }
@@ -66,7 +60,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<TMainForm> main;
     std::unique_ptr<THScoreForm> scores;
     std::unique_ptr<TNameForm> name;
     std::unique_ptr<NameAnswers> answers;
@@ -412,6 +405,23 @@ TEST_F(ScoreWindowTest, TheNameEntryClosesOnTheKeysReleaseOnly)
         EXPECT_EQ(shownAfter, expected) << "open until the key's release";
         EXPECT_EQ(name->NameEdit->text().toStdString(), c.name) << "Enter adds no character";
     }
+}
+
+TEST_F(ScoreWindowTest, QuittingDuringTheNameEntryAsksAndWritesNothingMore)
+{
+    WriteTable(TableOf(FifteenEntries()));
+    const std::string before = ReadBytes(HighScoresFileName);
+    Scored(1, 5000, 2);
+    Scored(2, 4000, 2);
+    answers->act = [this](TNameForm& f) {
+        main->QuitProgram();
+        f.close();
+    };
+    ASSERT_FALSE(scores->LoadHighScores());
+    scores->CheckHighScores(2);
+    EXPECT_EQ(answers->asked.size(), 1u) << "player 2 is not asked";
+    EXPECT_EQ(ReadBytes(HighScoresFileName), before);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ScoreWindowTest, TheOkPictureClosesTheNameEntry)
