@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/main_form.h"
+#include "game/screens/hscore_form.h"
 #include "game/screens/options_form.h"
 #include "platform/joystick.h"
 #include "platform/vcl.h"
@@ -240,10 +241,12 @@ void TMainForm::NextLevel()
 void TMainForm::GameOverTimerTimer()
 {
     GameOverTimer->SetInterval(0);
+    // EndGame forgets how many played; the players entered in the table are those of this game.
+    const int players = W.NumPlayers;
     EndGame();
-    // The high-score window takes over from here once it is built: its page hidden, the window
-    // shown in place of the main window, the table loaded, checked and shown.
     SetScreenCursor(crDefault);
+    // The high-score window takes over: the table read, the players entered and shown.
+    if (HScoreForm) HScoreForm->ShowAfterGame(players);
 }
 
 void TMainForm::EndGame()

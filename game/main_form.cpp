@@ -58,6 +58,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     DirLbl = new QLabel(QString::fromLocal8Bit(dataDir_.c_str()), this);
     DirLbl->setObjectName("DirLbl");
     DirLbl->hide();
+    ListVersionLbl = new QLabel("version1.0", this);
+    ListVersionLbl->setObjectName("ListVersionLbl");
+    ListVersionLbl->hide();
 
     WelcomeLbl = new QLabel("Welcome to ZARV Quelt for Windows.  Press any key to start the game.", this);
     WelcomeLbl->setObjectName("WelcomeLbl");

@@ -3,6 +3,7 @@
 
 #include "game/main_form.h"
 #include "game/menu_image.h"
+#include "game/scoped_flag.h"
 #include "game/screens/help_form.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/options_form.h"
@@ -70,16 +71,7 @@ const QColor CaptionColour(224, 0, 0);
 
 // Marks the menu busy while a start action runs, so that a menu key served in one of its pumps
 // cannot start a second game or open a side window inside it.
-class BusyMenu {
-public:
-    explicit BusyMenu(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyMenu() { busy_ = false; }
-    BusyMenu(const BusyMenu&) = delete;
-    BusyMenu& operator=(const BusyMenu&) = delete;
-
-private:
-    bool& busy_;
-};
+using BusyMenu = ScopedFlag;
 
 // A see-through label that lets the mouse through to the picture beneath it.
 QLabel* MenuLabel(QWidget* parent, const QString& text, const QRect& place, bool caption)
@@ -195,7 +187,11 @@ void TMainForm::StartChosenGame()
     StartGame();
 }
 
-void TMainForm::TogglePlayers() { NumPlayersLbl->setText(NumPlayersLbl->text() == "1" ? "2" : "1"); }
+void TMainForm::TogglePlayers()
+{
+    if (menuBusy_) return;
+    NumPlayersLbl->setText(NumPlayersLbl->text() == "1" ? "2" : "1");
+}
 
 namespace {
 // A side window takes the screen from the menu.
@@ -224,8 +220,13 @@ void TMainForm::ShowHighScores()
 {
     if (menuBusy_) return;
     StopLevelRepeats();
-    // The high-score window reads its table here (LoadHighScores, then DisplayScores on
-    // success) once that window is built.
+    {
+        // The table is read from its file every time; the menu stays on screen meanwhile, its
+        // actions ignored.
+        BusyMenu busy(menuBusy_);
+        if (HScoreForm && !HScoreForm->LoadHighScores()) HScoreForm->DisplayScores();
+    }
+    if (Quitting()) return;
     ShowSideWindow(HScoreForm, this);
 }
 

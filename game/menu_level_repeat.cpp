@@ -39,6 +39,8 @@ void TMainForm::StopLevelRepeats()
 
 void TMainForm::RunLevelRepeat(int which)
 {
+    // The arrows rest while a menu action runs (a game, or the scores being read).
+    if (menuBusy_) return;
     LevelRepeat& r = levelRepeat_[which];
     TMenuImage* arrow = which == RepeatUp ? LevelUpImage : LevelDownImage;
     arrow->Tag = 1;

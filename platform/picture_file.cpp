@@ -1,5 +1,9 @@
 #include "platform/picture_file.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -72,5 +76,65 @@ QImage LoadBitmapFile(const std::string& path)
     QImage image;
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
         NotABitmap(path);
+    return image;
+}
+
+namespace {
+
+// libjpeg's own error handler ends the program; this one jumps back to the decoder.
+struct JpegFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    bool warned;
+};
+
+[[noreturn]] void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
+
+// A warning means a damaged stream (a cut file decodes with grey rows): it is noted, not shown.
+void NoteWarning(j_common_ptr info, int level)
+{
+    if (level < 0) reinterpret_cast<JpegFailure*>(info->err)->warned = true;
+}
+
+// Decodes bytes into image as 8-bit RGB; false on any error or warning. Nothing with a destructor lives
+// between setjmp and the decoder's calls, so the jump back leaks nothing.
+bool DecodeJpeg(const std::string& bytes, QImage& image)
+{
+    jpeg_decompress_struct info{};
+    JpegFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = JumpBack;
+    failure.manager.emit_message = NoteWarning;
+    if (setjmp(failure.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3 || info.output_width > 16384 || info.output_height > 16384) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return !failure.warned;
+}
+
+} // namespace
+
+QImage LoadJpegFile(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadRegularFile(path, bytes) || bytes.empty()) return {};
+    QImage image;
+    if (!DecodeJpeg(bytes, image)) return {};
     return image;
 }

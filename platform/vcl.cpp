@@ -1,5 +1,6 @@
 #include "platform/vcl.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <SDL.h>
@@ -194,6 +195,27 @@ std::string DataFolderOf(const std::string& dir)
 {
     if (!dir.empty() && dir.back() == '/') return dir;
     return dir + "/";
+}
+
+bool ReadRegularFile(const std::string& name, std::string& bytes)
+{
+    // Opened without blocking, so that a named pipe with no writer does not hold the game.
+    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string read;
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        else if (n == 0) break;
+        else read.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (ok) bytes = std::move(read);
+    return ok;
 }
 
 bool SafeWriteFile(const std::string& name, const std::string& bytes)

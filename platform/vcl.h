@@ -82,6 +82,10 @@ std::string GetCurrentDir();
 // The data folder rule: the folder with "/" appended unless it already ends with "/".
 std::string DataFolderOf(const std::string& dir);
 
+// Reads the whole of name into bytes when it is a regular file; a folder, a pipe or any other
+// kind of file is refused at once, without waiting for a writer. False when it cannot be read.
+bool ReadRegularFile(const std::string& name, std::string& bytes);
+
 // Writes bytes to name safely: a temporary file in the same folder, every write and the close
 // checked, then renamed over the old file. Returns false, leaving the old file as it was, on
 // any failure.

@@ -1,11 +1,144 @@
 #include "game/screens/name_form.h"
 
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "game/main_form.h"
+#include "game/menu_image.h"
 #include "game/screens/side_window.h"
+#include "platform/caption_font.h"
+#include "platform/keys.h"
 
 TNameForm* NameForm = nullptr;
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
+
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+QString WithoutControls(const QString& text)
+{
+    QString out;
+    for (QChar c : text)
+        if (!IsControl(c)) out += c;
+    return out;
+}
+
+// Keeps control characters out of the name as it is typed or pasted: a pasted line end would
+// break the lines of the score file.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const QString kept = WithoutControls(input);
+        if (kept.size() != input.size()) {
+            pos = static_cast<int>(WithoutControls(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+// A text of the window that stands centred across its width.
+QLabel* Centred(QWidget* parent, const QString& text, int x, int y)
+{
+    QLabel* l = SideText(parent, text, x, y, 24, Blue);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->resize(471, l->height());
+    return l;
+}
+
+} // namespace
+
+std::string NameCell(const QString& name)
+{
+    return WithoutControls(name).left(NameMaxLength).toLatin1().toStdString();
+}
 
 TNameForm::TNameForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     MakeSideWindow(this, "NameForm", "You have a high score", 482, 413);
     setModal(true);
+
+    Centred(this, "Congratulations!!!", 6, 24);
+    HSLbl = Centred(this, "", 3, 56);
+    HSLbl->setObjectName("HSLbl");
+    SideText(this, "Player Name:", 16, 168, 21, SideCaptionRed);
+
+    NameEdit = new QLineEdit(this);
+    NameEdit->setObjectName("NameEdit");
+    NameEdit->setGeometry(157, 166, 308, 38);
+    NameEdit->setFont(CaptionFont(21, true));
+    NameEdit->setMaxLength(NameMaxLength);
+    NameEdit->setValidator(new NameValidator(NameEdit));
+    QPalette pal = NameEdit->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, PlayerColours[0]);
+    // The frame is drawn in a shade of the window colour: grey, so that the box shows on black.
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    // The selection looks the same when the edit does not have the focus.
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+    NameEdit->setPalette(pal);
+    NameEdit->installEventFilter(this);
+
+    OkImage = new TMenuImage(this, "OkImage", QRect(163, 353, 157, 54), true);
+    OkImage->SetPicture(NextButtonPicture());
+    SideText(this, "OK", 218, 359, 29, SideCaptionRed)->setObjectName("OkLbl");
+    connect(OkImage, &TMenuImage::Click, this, [this] { OkImageClick(); });
+
+    // The window's key preview: every released key reaches FormKeyUp first.
+    auto* keys = new KeyPreview(this, false);
+    keys->OnKeyUp = [this](int key) { FormKeyUp(key); };
+}
+
+std::string TNameForm::AskName(int player, int score)
+{
+    HSLbl->setText("You have a high score of " + QString::number(score));
+    QPalette pal = NameEdit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Text, PlayerColours[player == 2 ? 1 : 0]);
+    NameEdit->setPalette(pal);
+    NameEdit->setText(player == 2 ? "Player 2" : "Player 1");
+    NameEdit->selectAll();
+    NameEdit->setFocus(Qt::OtherFocusReason);
+    exec();
+    return NameCell(NameEdit->text());
+}
+
+void TNameForm::OkImageClick() { close(); }
+
+void TNameForm::FormKeyUp(int key)
+{
+    if (key == VK_SNAPSHOT) {
+        if (MainForm) MainForm->CaptureScreen(this);
+    } else if (key == VK_ESCAPE || key == VK_RETURN) {
+        close();
+    }
+}
+
+// Esc and Enter close the window on their release only: their presses are swallowed here, so
+// that the dialog does not close on the press and leave the release to the window beneath.
+void TNameForm::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+// The edit drops the Enter character.
+bool TNameForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != NameEdit || e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }

@@ -8,6 +8,7 @@
 #include <istream>
 
 #include "game/screens/options_form.h"
+#include "game/screens/read_only_question.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -116,19 +117,12 @@ std::string TOptionsForm::OptionsText() const
 
 void TOptionsForm::SaveOptions()
 {
-    if (FileExists(OptionsFileName) && FileGetAttr(OptionsFileName) == faReadOnly) {
-        if (MessageDlg("The 'Options.dat' file is read-only. Do you want to make this file write able?",
-                       mtConfirmation, mbYes | mbNo) != mrYes) {
-            ShowMessage("Options settings NOT saved.");
-            return;
-        }
-        if (FileSetAttr(OptionsFileName, faArchive) != 0) {
-            MessageDlg("Unable to make the 'Options.dat' file write able. Please make sure it is not on a write "
-                       "protected disk.",
-                       mtError, mbOK);
-            return;
-        }
-    }
+    static const TReadOnlyTexts readOnly = {
+        "The 'Options.dat' file is read-only. Do you want to make this file write able?",
+        "Options settings NOT saved.",
+        "Unable to make the 'Options.dat' file write able. Please make sure it is not on a write protected disk.",
+    };
+    if (!MayWriteDataFile(OptionsFileName, readOnly)) return;
     if (!SafeWriteFile(OptionsFileName, OptionsText()))
         MessageDlg("Option settings not saved. Please make sure the disk is not write protected.", mtError, mbOK);
 }

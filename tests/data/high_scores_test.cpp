@@ -1,10 +1,12 @@
-// The high-score table that ships with the game, read the way the game reads it.
+// The high-score table that ships with the game, read the way the game reads it, and the
+// players' table that the build leaves alone.
 #include "data_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <climits>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,7 +100,10 @@ bool Fits32Bits(const std::string& t)
 
 TEST(HighScoreFile, HasTheGamesLayoutAndFifteenEntriesBestFirst)
 {
-    const std::string bytes = FileBytes(std::string(ZARV_DATA_DIR) + "/HighScores.dat");
+    // A fresh run of the generator: the data folder's table is the players' own.
+    TempFolder data;
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, std::string(ZARV_SOURCE_DIR) + "/data", data.Path()), 0);
+    const std::string bytes = FileBytes(data.Path() + "/HighScores.dat");
     ASSERT_FALSE(bytes.empty());
 
     std::vector<std::string> lines;
@@ -138,4 +143,17 @@ TEST(HighScoreFile, HasTheGamesLayoutAndFifteenEntriesBestFirst)
         }
     }
     EXPECT_EQ(names.size(), 15u) << "fifteen different players";
+}
+
+TEST(HighScoreFile, TheBuildLeavesThePlayersTableAlone)
+{
+    TempFolder data;
+    const std::string played = "version1.0\r\nthe players' own table\r\n";
+    {
+        std::ofstream out(data.Path() + "/HighScores.dat", std::ios::binary);
+        out << played;
+    }
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, std::string(ZARV_SOURCE_DIR) + "/data", data.Path()), 0);
+    EXPECT_EQ(FileBytes(data.Path() + "/HighScores.dat"), played);
+    EXPECT_FALSE(FileBytes(data.Path() + "/Help/Credits.jpg").empty()) << "the rest is made as always";
 }

@@ -249,7 +249,10 @@ TEST(PictureGenerator, MakesTheSameBytesOnEveryRunAndTheBuildShipsThem)
         const std::string bytes = FileBytes(first.Path() + "/" + f);
         EXPECT_FALSE(bytes.empty());
         EXPECT_EQ(bytes, FileBytes(second.Path() + "/" + f));
-        EXPECT_EQ(bytes, FileBytes(DataDir + "/" + f));
+        // The data folder's score table is the players' once they have played.
+        if (f != "HighScores.dat") {
+            EXPECT_EQ(bytes, FileBytes(DataDir + "/" + f));
+        }
     }
     for (int k = 0; k < PictureCount; ++k)
         EXPECT_TRUE(std::count(files.begin(), files.end(), "Objects/" + PictureFileName(PictureCodes()[k])));

@@ -20,6 +20,7 @@
 #include "game/main_form.h"
 #include "game/screens/help_form.h"
 #include "game/screens/hscore_form.h"
+#include "game/screens/name_form.h"
 #include "game/screens/options_form.h"
 #include "platform/joystick.h"
 #include "platform/sound.h"
@@ -59,6 +60,8 @@ protected:
         HelpForm = nullptr;
         delete HScoreForm;
         HScoreForm = nullptr;
+        delete NameForm;
+        NameForm = nullptr;
         UseJoystickBackend(nullptr);
         UseSoundDevice(nullptr);
         ClearMessageBoxResponder();
@@ -74,6 +77,7 @@ protected:
         MainForm = new TMainForm;
         OptionsForm = new TOptionsForm;
         HScoreForm = new THScoreForm;
+        NameForm = new TNameForm;
         HelpForm = new THelpForm;
         MainForm->LevelSource = [this](int) { return LayLevel(); };
         MainForm->ClockSeed = [] { return 11u; };

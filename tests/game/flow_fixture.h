@@ -19,6 +19,7 @@
 #include "game/menu_image.h"
 #include "game/screens/help_form.h"
 #include "game/screens/hscore_form.h"
+#include "game/screens/name_form.h"
 #include "game/screens/options_form.h"
 #include "platform/vcl.h"
 #include "rules/room_map.h"
@@ -121,6 +122,8 @@ protected:
         HelpForm = help.get();
         scores = std::make_unique<THScoreForm>();
         HScoreForm = scores.get();
+        name = std::make_unique<TNameForm>();
+        NameForm = name.get();
         form = std::make_unique<TMainForm>();
         MainForm = form.get();
         form->LevelCount = 5;
@@ -146,6 +149,8 @@ protected:
         HelpForm = nullptr;
         scores.reset();
         HScoreForm = nullptr;
+        name.reset();
+        NameForm = nullptr;
         ClearMessageBoxResponder();
         UseVirtualTime(false);
     }
@@ -225,6 +230,7 @@ protected:
     std::unique_ptr<TOptionsForm> options;
     std::unique_ptr<THelpForm> help;
     std::unique_ptr<THScoreForm> scores;
+    std::unique_ptr<TNameForm> name;
     std::unique_ptr<TMainForm> form;
     PumpHook hook;
     std::unique_ptr<TimerDriver> warp, gameOver;

@@ -1,4 +1,5 @@
 // Bitmap files: a good one loads; a missing, unreadable or false one fails with its name.
+// JPEG files: a good one decodes; a broken one gives no picture and never ends the program.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -73,6 +74,31 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
             EXPECT_NE(text.find(c.says), std::string::npos) << text;
         }
     }
+}
+
+TEST_F(PictureFileTest, AGoodJpegDecodesAndABrokenOneGivesNoPicture)
+{
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 220));
+    ASSERT_TRUE(picture.save(Path("good.jpg"), "JPEG", 95));
+    QImage decoded = LoadJpegFile(Path("good.jpg").toStdString());
+    ASSERT_EQ(decoded.size(), QSize(120, 90));
+    const QColor c = decoded.pixelColor(60, 45);
+    EXPECT_NEAR(c.red(), 30, 6);
+    EXPECT_NEAR(c.green(), 140, 6);
+    EXPECT_NEAR(c.blue(), 220, 6);
+
+    QFile good(Path("good.jpg"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    Write("cut.jpg", bytes.left(bytes.size() / 3));
+    QByteArray scrambled = bytes;
+    for (qsizetype i = 2; i < 40 && i < scrambled.size(); ++i) scrambled[i] = char(0xA5);
+    Write("scrambled.jpg", scrambled);
+    QDir(dir.path()).mkdir("folder.jpg");
+    // libjpeg's own handler would end the program on each of these.
+    for (const char* name : {"cut.jpg", "scrambled.jpg", "text.bmp", "empty.bmp", "missing.jpg", "folder.jpg", "good.bmp"})
+        EXPECT_TRUE(LoadJpegFile(Path(name).toStdString()).isNull()) << name;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The class-library services: the data folder rule, file tests, message boxes, the cursor and
 // number texts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,27 @@ TEST(Vcl, FileExistsIsForRegularFilesOnly)
     EXPECT_TRUE(FileExists(base + "/FELD.01"));
     EXPECT_FALSE(FileExists(base + "/FELD.02"));
     EXPECT_FALSE(FileExists(""));
+}
+
+TEST(Vcl, ReadRegularFileTakesFilesOnlyAndNeverWaitsOnAPipe)
+{
+    QTemporaryDir tmp;
+    const std::string base = tmp.path().toStdString();
+    QFile f(tmp.path() + "/table");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("a\0b\r\n", 5));
+    f.close();
+    QDir(tmp.path()).mkdir("folder");
+    ASSERT_EQ(mkfifo((base + "/pipe").c_str(), 0600), 0);
+
+    std::string bytes = "left alone";
+    EXPECT_TRUE(ReadRegularFile(base + "/table", bytes));
+    EXPECT_EQ(bytes, std::string("a\0b\r\n", 5));
+    for (const char* name : {"folder", "pipe", "missing"}) {
+        bytes = "left alone";
+        EXPECT_FALSE(ReadRegularFile(base + "/" + name, bytes)) << name;
+        EXPECT_EQ(bytes, "left alone") << name;
+    }
 }
 
 TEST(Vcl, EveryBoxGoesThroughTheResponder)

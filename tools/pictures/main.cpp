@@ -1,7 +1,8 @@
 // make_pictures: draws the game's pictures and writes its shipped score table.
 //   make_pictures <data sources folder> <data folder to write>
 // From <sources>/pictures it makes Objects/*.bmp, the menu pictures in Menu/ and the help
-// window's Help/Credits.jpg; from <sources>/scores it makes HighScores.dat.
+// window's Help/Credits.jpg; from <sources>/scores it makes HighScores.dat when the data folder
+// has none (the one there is the players' table).
 #include "tools/pictures/credits_picture.h"
 #include "tools/pictures/menu_pictures.h"
 #include "tools/pictures/object_art.h"

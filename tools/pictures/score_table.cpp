@@ -3,6 +3,7 @@
 #include "tools/pictures/text_file.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -69,5 +70,10 @@ void MakeScoreTable(const std::string& entriesPath, const std::string& dataDir)
         out += RowLine({r == 0 ? "gridmark" : "", std::to_string(r + 1), e.name,
                         std::to_string(e.score), std::to_string(e.levels)});
     }
-    WriteBytes(dataDir + "/HighScores.dat", out);
+    // The table in the data folder is the players' own once the game has rewritten it: it is
+    // written only where none is there yet.
+    const std::string path = dataDir + "/HighScores.dat";
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) return;
+    WriteBytes(path, out);
 }

@@ -1,0 +1,133 @@
+// The high-score table's file and the entries at a game's end: reading "HighScores.dat",
+// entering the players who beat an entry, writing the file again.
+#include <QLabel>
+
+#include "game/main_form.h"
+#include "game/scoped_flag.h"
+#include "game/screens/high_score_file.h"
+#include "game/screens/hscore_form.h"
+#include "game/screens/name_form.h"
+#include "game/screens/read_only_question.h"
+#include "platform/vcl.h"
+
+// Marks the table as being read, checked or written for as long as it lives: the score
+// window's return is ignored meanwhile.
+class TScoreBusy {
+public:
+    explicit TScoreBusy(THScoreForm& form) : form_(form) { ++form_.busy_; }
+    ~TScoreBusy() { --form_.busy_; }
+    TScoreBusy(const TScoreBusy&) = delete;
+    TScoreBusy& operator=(const TScoreBusy&) = delete;
+
+private:
+    THScoreForm& form_;
+};
+
+namespace {
+
+// Shows a panel when it goes out of scope, on every way out.
+class ShowAtEnd {
+public:
+    explicit ShowAtEnd(QWidget* panel) : panel_(panel) {}
+    ~ShowAtEnd() { panel_->show(); }
+    ShowAtEnd(const ShowAtEnd&) = delete;
+    ShowAtEnd& operator=(const ShowAtEnd&) = delete;
+
+private:
+    QWidget* panel_;
+};
+
+// The signature the file must start with: the caption of the main window's ListVersionLbl.
+std::string Signature()
+{
+    if (!MainForm || !MainForm->ListVersionLbl) return {};
+    return MainForm->ListVersionLbl->text().toLatin1().toStdString();
+}
+
+void Pump() { ProcessMessages(); }
+
+std::string Caption(const QLabel* label) { return label ? label->text().toStdString() : std::string("0"); }
+
+} // namespace
+
+bool THScoreForm::LoadHighScores()
+{
+    if (fileInUse_) return true;
+    // No read or write of the table runs inside another.
+    ScopedFlag inUse(fileInUse_);
+    TScoreBusy busy(*this);
+    for (int r = 1; r < HScoresGrid.RowCount(); ++r)
+        for (int c = 0; c < HScoresGrid.ColCount(); ++c) HScoresGrid.SetCell(c, r, {});
+    HScoresGrid.SetRowCount(2);
+
+    std::string bytes;
+    if (!ReadRegularFile(HighScoresFileName, bytes)) {
+        MessageDlg("Error loading 'HighScores.dat'. Please make sure the file exists and has not been corrupted.",
+                   mtError, mbOK);
+        return true;
+    }
+    if (!ParseScoreFile(bytes, Signature(), HScoresGrid, Pump)) {
+        MessageDlg("Invalid file format. High scores not loaded.", mtError, mbOK);
+        return true;
+    }
+    return false;
+}
+
+void THScoreForm::CheckHighScores(int numPlayers)
+{
+    TScoreBusy busy(*this);
+    struct Entrant {
+        QLabel* TMainForm::*points;
+        QLabel* TMainForm::*levels;
+    };
+    const Entrant entrants[2] = {
+        {&TMainForm::P1PointsLbl, &TMainForm::P1LevelsPassedLbl},
+        {&TMainForm::P2PointsLbl, &TMainForm::P2LevelsPassedLbl},
+    };
+    for (int p = 1; p <= (numPlayers == 2 ? 2 : 1); ++p) {
+        const Entrant& e = entrants[p - 1];
+        const std::string levelsText = MainForm ? Caption(MainForm->*e.levels) : "0";
+        const int score = StrToInt(MainForm ? Caption(MainForm->*e.points) : "0");
+        const int levels = StrToInt(levelsText);
+        const int row = InsertionRow(HScoresGrid, score, levels);
+        if (row < 0) continue;
+        OpenRow(HScoresGrid, row);
+        HScoresGrid.SetCell(ColScore, row, std::to_string(score));
+        HScoresGrid.SetCell(ColLevels, row, levelsText);
+        HScoresGrid.SetCell(ColName, row, NameForm ? NameForm->AskName(p, score) : "Player " + std::to_string(p));
+        // The program was closed while the name was asked: nothing more is asked or written.
+        if (MainForm && MainForm->Quitting()) return;
+    }
+    SaveHighScores();
+}
+
+void THScoreForm::SaveHighScores()
+{
+    if (fileInUse_) return;
+    // No read or write of the table runs inside another.
+    ScopedFlag inUse(fileInUse_);
+    TScoreBusy busy(*this);
+    static const TReadOnlyTexts readOnly = {
+        "The 'High Scores' file read-only. Do you want to make this file write able?",
+        "High scores NOT saved.",
+        "Unable to make the 'High Scores' file write able. Please make sure it is not on a write protected disk.",
+    };
+    if (!MayWriteDataFile(HighScoresFileName, readOnly)) return;
+    HScoresGrid.SetCell(ColMarker, 1, "gridmark");
+    if (!SafeWriteFile(HighScoresFileName, FormatScoreFile(HScoresGrid, Pump)))
+        MessageDlg("High scores were not saved. Please make sure the disk is not write protected.", mtError, mbOK);
+}
+
+void THScoreForm::ShowAfterGame(int numPlayers)
+{
+    TScoreBusy busy(*this);
+    MenuBox->hide();
+    show();
+    if (MainForm) MainForm->hide();
+    SetScreenCursor(crDefault);
+    // The table is never left blank, whatever happens below.
+    ShowAtEnd table(MenuBox);
+    if (LoadHighScores()) return;
+    CheckHighScores(numPlayers);
+    DisplayScores();
+}
