@@ -77,6 +77,12 @@ bool DartTakes(const World& w, int x, int y)
 
 } // namespace
 
+int DartDirection(int code)
+{
+    const Dart* dart = DartOf(code);
+    return dart ? dart->direction : int{dirNone};
+}
+
 void FireProducerRule(World& w, IGameHost& host, int x, int y, int16_t)
 {
     if (host.Random(ShotChance) != 0) return;

@@ -7,6 +7,9 @@
 #include "rules/game_host.h"
 #include "rules/world.h"
 
+// The direction a dart (60-67) flies in, the digit of its name; dirNone for any other code.
+int DartDirection(int code);
+
 // The fire producer at (x, y) in a creature scan: with chance random(2) = 0 up to 15 draws of
 // random(8) choose a neighbour, and the first one that lies in the interior and is floor gets a
 // dart flying away from the producer. A dart going right or down is not placed right behind a

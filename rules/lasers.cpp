@@ -8,16 +8,7 @@ namespace {
 
 constexpr int32_t BeamDamage = 150;
 
-// Every part of the laser sets: a beam (set, no step) or a producer (set, the step to its beam
-// cell and the beam it lights). Sets are counted from 0 (set 1 runs by Tick, 2 by Tick16, 3 by
-// Tick32, 4 by Tick48).
-struct LaserPart {
-    int16_t code;
-    int8_t set;
-    bool producer;
-    int8_t dx, dy;
-    int16_t beam;
-};
+// Every part of the laser sets.
 constexpr LaserPart LaserParts[] = {
     {ocLaserSet1P3, 0, true, 1, 0, ocLaserSet1_3}, {ocLaserSet1P5, 0, true, 0, 1, ocLaserSet1_5},
     {ocLaserSet2P3, 1, true, 1, 0, ocLaserSet2_3}, {ocLaserSet2P5, 1, true, 0, 1, ocLaserSet2_5},
@@ -28,13 +19,6 @@ constexpr LaserPart LaserParts[] = {
     {ocLaserSet3_3, 2, false, 0, 0, 0},            {ocLaserSet3_5, 2, false, 0, 0, 0},
     {ocLaserSet4_3, 3, false, 0, 0, 0},            {ocLaserSet4_5, 3, false, 0, 0, 0},
 };
-
-const LaserPart* LaserPartOf(int code)
-{
-    for (const LaserPart& p : LaserParts)
-        if (p.code == code) return &p;
-    return nullptr;
-}
 
 // A bomb a player has placed and still steers lies at (x, y).
 bool LiveBombAt(const World& w, int x, int y)
@@ -55,7 +39,12 @@ void Fire(World& w, IGameHost& host, const LaserPart& part, int x, int y)
 
 } // namespace
 
-bool IsLaserPart(int16_t code) { return LaserPartOf(code) != nullptr; }
+const LaserPart* LaserPartOf(int code)
+{
+    for (const LaserPart& p : LaserParts)
+        if (p.code == code) return &p;
+    return nullptr;
+}
 
 void LaserRule(World& w, IGameHost& host, const ScanPhase& phase, int x, int y, int16_t code)
 {

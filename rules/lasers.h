@@ -7,8 +7,19 @@
 #include "rules/room_scan.h"
 #include "rules/world.h"
 
-// True for the codes the laser sets act on: their producers (52-59) and beams (40, 41, 93-98).
-bool IsLaserPart(int16_t code);
+// A part of a laser set: a beam, or a producer with the step to its beam cell (right or down)
+// and the beam it lights there. Sets are counted from 0: set 1 runs by Tick, 2 by Tick16, 3 by
+// Tick32, 4 by Tick48.
+struct LaserPart {
+    int16_t code;
+    int8_t set;
+    bool producer;
+    int8_t dx, dy;
+    int16_t beam;
+};
+
+// The laser part of code (producers 52-59, beams 40, 41, 93-98), or null for any other code.
+const LaserPart* LaserPartOf(int code);
 
 // The laser rule for the cell (x, y) holding code at the scan's start, in the scan's phase: a
 // beam of a set whose beams go becomes floor; a producer of a set that fires hits a player in its

@@ -57,7 +57,7 @@ void ScanCell(World& w, IGameHost& host, const ScanPhase& phase, int x, int y)
 {
     const int16_t code = w.RoomCopy[x][y];
     if (code == ocFloor || code == ocBrickSolid) return;
-    if (IsLaserPart(code)) {
+    if (LaserPartOf(code)) {
         LaserRule(w, host, phase, x, y, code);
     } else if (phase.Creatures) {
         if (CreatureRule rule = CreatureRuleOf(code)) rule(w, host, x, y, code);
