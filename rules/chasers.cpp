@@ -22,12 +22,6 @@ constexpr Chaser Chasers[] = {
 
 int Distance(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y1 - y2); }
 
-// A cell a chaser's search may go to: floor, a player's tile or an enemy wall.
-bool ChaserMayEnter(const World& w, int x, int y)
-{
-    return IsEmpty(w, x, y) || IsPlayerTile(w, x, y) || IsEnemyBrick(w, x, y);
-}
-
 void AddTarget(World& w, int32_t& count, int x, int y)
 {
     if (count >= TargetCapacity) return;
@@ -72,7 +66,7 @@ void ChaseStep(World& w, IGameHost& host, int tx, int ty, int x, int y, int& nx,
         moved = false;
         for (int j = cy - 1; j <= cy + 1; ++j)
             for (int i = cx - 1; i <= cx + 1; ++i)
-                if (ChaserMayEnter(w, i, j) && Distance(tx, ty, i, j) < Distance(tx, ty, bx, by)) {
+                if (CanEnemyEnter(w, i, j) && Distance(tx, ty, i, j) < Distance(tx, ty, bx, by)) {
                     bx = i;
                     by = j;
                     moved = true;

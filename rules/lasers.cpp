@@ -20,14 +20,6 @@ constexpr LaserPart LaserParts[] = {
     {ocLaserSet4_3, 3, false, 0, 0, 0},            {ocLaserSet4_5, 3, false, 0, 0, 0},
 };
 
-// A bomb a player has placed and still steers lies at (x, y).
-bool LiveBombAt(const World& w, int x, int y)
-{
-    for (const TPlayer* p : {&w.Player1, &w.Player2})
-        if (p->BombLive == 1 && p->BombX == x && p->BombY == y) return true;
-    return false;
-}
-
 void Fire(World& w, IGameHost& host, const LaserPart& part, int x, int y)
 {
     int bx = x + part.dx, by = y + part.dy;
