@@ -3,6 +3,7 @@
 #include "rules/edge_copies.h"
 #include "rules/random_movers.h"
 #include "rules/room_cells.h"
+#include "rules/scan_cells.h"
 #include "rules/tile_classes.h"
 
 namespace {
@@ -52,8 +53,6 @@ constexpr EdgeCopy SideCopies[] = {
 };
 
 } // namespace
-
-DirectionStep NeighbourStep(int d) { return StepOf(d + 1); }
 
 void SpawnNear(World& w, IGameHost& host, int x, int y, int16_t code)
 {

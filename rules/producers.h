@@ -6,10 +6,6 @@
 #include "rules/game_host.h"
 #include "rules/world.h"
 
-// The step of neighbour d (0 up, 1 up-right ... 7 up-left, clockwise), as drawn by the scan's
-// rules: the TDirection d + 1.
-DirectionStep NeighbourStep(int d);
-
 // Puts code into an empty neighbour of (x, y), chosen by up to 64 draws of random(8); the first
 // column and row of the room count. Nothing is placed when every draw finds the cell taken.
 void SpawnNear(World& w, IGameHost& host, int x, int y, int16_t code);

@@ -14,6 +14,10 @@ bool ScanPumpStops(World& w, IGameHost& host);
 // are placed; the first column and row belong to the neighbours' entries.
 bool InInterior(const World& w, int x, int y);
 
+// The step to neighbour d (0 up, 1 up-right ... 7 up-left, clockwise) as a spawn or a random step
+// draws it: the TDirection d + 1.
+inline DirectionStep NeighbourStep(int d) { return StepOf(d + 1); }
+
 // An object leaves its cell (x, y): the cell becomes floor only while it still holds the object's
 // own code, so whatever arrived there earlier in the scan stays.
 void LeaveCell(World& w, IGameHost& host, int x, int y, int16_t code);

@@ -178,7 +178,7 @@ TEST(Chasers, OneStepAScanTowardsTheNearestPlayer)
     ScanFixture f;
     f.Room(WalledRoom({{2, "1000002"}, {9, "10200000000000000001"}}));
     f.Place(1, 6, 9);
-    f.Place(2, 12, 2);
+    f.Place(2, 13, 2);
     f.Scan();
     // The ant at (6, 2) goes for player 2 (as near as player 1, and later in the list); the one
     // at (2, 9) moved right into a cell the scan reached later, and did not act again there.
