@@ -1,13 +1,18 @@
-// What the rules of play cost: a player tick with two players walking, and a bomb whose chain
-// runs through a room full of bombs.
+// What the rules of play cost: a player tick with two players walking, a bomb whose chain runs
+// through a room full of bombs, and the room scan of a busy and of a quiet room.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "rules/damage.h"
 #include "rules/game_tick.h"
 #include "rules/room_map.h"
+#include "rules/room_scan.h"
 #include "support/fake_host.h"
+#include "support/map_text.h"
 
 namespace {
 
@@ -80,6 +85,80 @@ void BM_ExplodeBombChainThroughAFullRoom(benchmark::State& state)
     }
 }
 
+// A room with every kind of creature and producer, darts of every direction, laser producers of
+// every set with their beams, crumbling walls and both players; and a room of floor and walls with
+// a few things to pick up.
+const std::vector<std::string> BusyRoom = {
+    "11111111111111111111",
+    "12345678000000000O01",
+    "19:;<=>U000000000001",
+    "1PQRST00000F0FF00001",
+    "10000000000000000001",
+    "1lmnopqrs00000000001",
+    "10000000000000000001",
+    "1h0i0d0e0f0g0j0k0001",
+    "10Y0X0{95}0{96}0{93}0{94}0{97}0{98}001",
+    "100000I0000000J00001",
+    "1EEE0000000000000001",
+    "11111111111111111111",
+};
+const std::vector<std::string> QuietRoom = {
+    "11111111111111111111",
+    "10000000000000000001",
+    "100B0000000000000B01",
+    "10000011111111000001",
+    "10000010000001000001",
+    "0000001000C001000000",
+    "00000010000001000000",
+    "10000011111D11000001",
+    "10000000000000000001",
+    "100@00I0000000J0@001",
+    "10000000000000000001",
+    "11111111111111111111",
+};
+
+// One creature scan (in which laser set 1 fires) of the room, laid again before every scan, with
+// both players alive in it, against the recording host with seeded draws.
+void ScanRoom(benchmark::State& state, const std::vector<std::string>& room)
+{
+    World w;
+    FakeHost host;
+    host.Seed(7);
+    ClearMap(w);
+    SetRoom(w, 2, 2);
+    SetRoomText(w, 2, 2, room);
+    w.NumPlayers = 2;
+    const int xs[2] = {6, 14};
+    for (int n = 1; n <= 2; ++n) {
+        TPlayer& p = w.PlayerOf(n);
+        p.Number = n;
+        p.X = xs[n - 1];
+        p.Y = 9;
+    }
+    World start = w;
+    for (auto _ : state) {
+        std::memcpy(w.Map[2][2], start.Map[2][2], sizeof w.Map[2][2]);
+        for (int n = 1; n <= 2; ++n) {
+            TPlayer& p = w.PlayerOf(n);
+            p.Life = 90;
+            p.Dead = 0;
+        }
+        w.Tick = 64;
+        w.Tick16 = 49;
+        w.Tick32 = 33;
+        w.Tick48 = 17;
+        RoomScan(w, host);
+        host.draws.clear();
+        host.effects.clear();
+        benchmark::DoNotOptimize(w.Map[2][2][10][6]);
+    }
+}
+
+void BM_RoomScanBusyRoom(benchmark::State& state) { ScanRoom(state, BusyRoom); }
+void BM_RoomScanQuietRoom(benchmark::State& state) { ScanRoom(state, QuietRoom); }
+
+BENCHMARK(BM_RoomScanBusyRoom);
+BENCHMARK(BM_RoomScanQuietRoom);
 BENCHMARK_TEMPLATE(BM_PlayerTickTwoWalking, QuietHost);
 BENCHMARK_TEMPLATE(BM_PlayerTickTwoWalking, FakeHost);
 BENCHMARK_TEMPLATE(BM_ExplodeBombChainThroughAFullRoom, QuietHost);

@@ -125,10 +125,7 @@ bool Enter(World& w, IGameHost& host, TPlayer& p, int oldX, int oldY)
 
 bool PlayerCanEnter(const World& w, int x, int y)
 {
-    if (!CanPlayerEnter(w, x, y)) return false;
-    for (const TPlayer* p : {&w.Player1, &w.Player2})
-        if (p->BombLive == 1 && p->BombX == x && p->BombY == y) return false;
-    return true;
+    return CanPlayerEnter(w, x, y) && !LiveBombAt(w, x, y);
 }
 
 void MovePlayer(World& w, IGameHost& host, TPlayer& p)

@@ -14,6 +14,13 @@ void PutCell(World& w, IGameHost& host, int x, int y, int16_t code)
     host.DrawCell(x, y, code);
 }
 
+bool LiveBombAt(const World& w, int x, int y)
+{
+    for (const TPlayer* p : {&w.Player1, &w.Player2})
+        if (p->BombLive == 1 && p->BombX == x && p->BombY == y) return true;
+    return false;
+}
+
 int16_t PlayerTile(const World& w, const TPlayer& p) { return &p == &w.Player2 ? ocPlayer2 : ocPlayer1; }
 
 void PlayPlayerEffect(const World& w, IGameHost& host, const TPlayer& p, int n)

@@ -14,6 +14,10 @@ int16_t CodeAt(const World& w, int x, int y);
 // left alone. Every change a rule makes in the room is shown at once through here.
 void PutCell(World& w, IGameHost& host, int x, int y, int16_t code);
 
+// A bomb that a player has placed and still steers lies at (x, y): nobody else enters it, and
+// no beam lights over it.
+bool LiveBombAt(const World& w, int x, int y);
+
 // The tile that stands for player p in the map: 25 for player 1, 26 for player 2.
 int16_t PlayerTile(const World& w, const TPlayer& p);
 

@@ -23,6 +23,8 @@ ScanPhase ScanPhaseOf(const World& w);
 // multiple of 16.
 bool ScanDue(const World& w);
 
-// One scan of the current room in the phase the counters give. Called by the game tick when
-// ScanDue holds.
+// One scan of the current room in the phase the counters give. A copy of the room taken at its
+// start chooses each cell's rule; every test and write goes to the live map and is painted at
+// once. The message loop runs at fixed points between the cells; once the game has stopped there,
+// the scan ends. Called by the game tick when ScanDue holds.
 void RoomScan(World& w, IGameHost& host);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "data_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -225,10 +227,10 @@ TEST(AudioData, OpeningSongDecodesAndLastsHalfAMinuteToAMinute)
 
 TEST(AudioData, TheGeneratorMakesTheSameBytesEveryRun)
 {
-    fs::path again = fs::temp_directory_path() / "zarv-audio-again";
-    fs::remove_all(again);
-    std::string tool = ZARV_MAKE_AUDIO, src = ZARV_SOURCE_DIR "/data";
-    ASSERT_EQ(std::system((tool + " " + src + " " + again.string()).c_str()), 0);
+    // A folder of its own: test runs side by side must not write into each other's.
+    TempFolder scratch;
+    fs::path again = fs::path(scratch.Path()) / "data";
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_AUDIO, ZARV_SOURCE_DIR "/data", again.string()), 0);
     int files = 0;
     for (const auto& e : fs::recursive_directory_iterator(again)) {
         if (!e.is_regular_file()) continue;
@@ -236,7 +238,6 @@ TEST(AudioData, TheGeneratorMakesTheSameBytesEveryRun)
         ++files;
     }
     EXPECT_EQ(files, 26 + 1 + 5);
-    fs::remove_all(again);
 }
 
 } // namespace

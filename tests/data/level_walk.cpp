@@ -21,6 +21,9 @@ Entry EntryOf(int c)
     if (TileCode::IsSlide(c)) return Entry::Slide;
     // A death field throws the player back and kills him.
     if (c == ocDeathField) return Entry::Blocked;
+    // A baby pig producer is eaten in passing, but while its room is shown it grows into an adult
+    // one, which nothing removes: no way to count on.
+    if (TileCode::IsPigProducer(c)) return Entry::Blocked;
     if (TileCode::CanPlayerEnter(c)) return Entry::Walk;
     // Shot away for good: walls, creatures and producers that bullets turn into floor in the end.
     // A fire producer stops bullets unchanged; pigs and adult pig producers take no bullet.

@@ -11,6 +11,7 @@
 
 #include "common/feld_codec.h"
 #include "common/level_text.h"
+#include "level_dangers.h"
 #include "level_walk.h"
 #include "rules/level_loader.h"
 #include "support/fake_host.h"
@@ -108,8 +109,10 @@ TEST(ShippedLevels, EveryLevelCanBePlayedThrough)
         EXPECT_NE(mx, 0) << "marker on the room's left side";
         EXPECT_NE(mx, MapRoomWidth - 1) << "marker on the room's right side";
         const int roomCol = marker % FeldWidth - mx;
+        std::vector<int> starts;
         for (const TPlayer* p : {&w.Player1, &w.Player2}) {
             const int col = roomCol + p->StartX, row = (w.StartRoomY - 1) * MapRoomHeight + p->StartY;
+            starts.push_back(row * FeldWidth + col);
             ASSERT_EQ(row, marker / FeldWidth);
             ASSERT_EQ(std::abs(col - marker % FeldWidth), 1);
             EXPECT_EQ(v[row * FeldWidth + col], ocFloor) << "start cell at column " << col << " holds " << int(v[row * FeldWidth + col]);
@@ -118,6 +121,9 @@ TEST(ShippedLevels, EveryLevelCanBePlayedThrough)
             EXPECT_TRUE(walk.FinishReached) << "finish out of reach from column " << col << ", row " << row;
             for (int room = 0; room < 9; ++room) EXPECT_TRUE(walk.RoomsReached[room]) << "room " << room << " out of reach";
         }
+        // What the room scan would spoil: nothing lies in wait at the start, no beam destroys
+        // what its cell holds.
+        for (const std::string& danger : LevelDangers(v, starts)) ADD_FAILURE() << danger;
     }
 }
 
@@ -127,6 +133,8 @@ TEST(ShippedLevels, TogetherTheyShowEveryObject)
     for (const ShippedLevel& level : Levels())
         for (int i = 0; i < FeldCells && i < static_cast<int>(level.values.size()); ++i) used.insert(level.values[i]);
     for (int c = 0; c <= FeldMaxValue; ++c) {
+        // The players' figures are no object of a level: the loader puts them beside the marker.
+        if (c == ocPlayer1 || c == ocPlayer2) continue;
         const bool object = c <= ocShield || (c >= ocSlideRight && c <= ocFire3);
         EXPECT_EQ(used.count(c) == 1, object) << "code " << c << (object ? " is in no level" : " names no object");
     }

@@ -135,9 +135,11 @@ TEST_F(AudioOutput, MusicSoundsDuringAGameAndStopsAtItsEnd)
     OptionsForm->SoundEdit->setText("Off");
     OptionsForm->MusicEdit->setText("On");
     PlayGame([&] {
-        uint64_t start = Written();
         ASSERT_TRUE(Passes(1));
         EXPECT_TRUE(f.MusicPlaying());
+        // Heard from where the output stands once the tune has started: the disk driver runs far
+        // ahead of real time, so a slow first pass must not push the tune out of the window.
+        uint64_t start = Written();
         uint64_t to = OutputUpTo(start + Seconds(1.5));
         EXPECT_GT(Peak(start, to), Audible);
     });

@@ -1,10 +1,14 @@
 // Long random games: two players driven by a seeded stream of key events play generated levels,
-// and the shipped levels when the data folder has them. After every tick: every paint showed what
-// its cell holds, only rooms that were on screen changed, and each player still in play stands
-// on his cell with his tile (or with the bomb he placed under himself).
+// and the shipped levels when the data folder has them, with the whole room scan running. After
+// every tick: every paint showed what its cell holds, rooms that were not on screen changed only
+// where the scan copied a creature, star or dart into a floor cell, and each player still in play
+// stands on his cell with his tile (or with the bomb he placed under himself).
+//
+// ZARV_SOAK_TICKS=n plays n ticks per level instead of the usual count (README: the long soak).
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -22,10 +26,18 @@ namespace {
 
 // Ticks per level; a sanitizer build checks every cell access and runs a tenth of them.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int64_t SoakTicks = 10000;
+constexpr int64_t DefaultSoakTicks = 10000;
 #else
-constexpr int64_t SoakTicks = 100000;
+constexpr int64_t DefaultSoakTicks = 100000;
 #endif
+
+// The ticks per level: ZARV_SOAK_TICKS when it is set to a positive number.
+int64_t SoakTicks()
+{
+    const char* v = std::getenv("ZARV_SOAK_TICKS");
+    long long n = v ? std::atoll(v) : 0;
+    return n > 0 ? n : DefaultSoakTicks;
+}
 
 uint64_t Next(uint64_t& s)
 {
@@ -128,6 +140,13 @@ const Weighted Cells[] = {
     {ocPigP5, 1}, {ocDeathField, 3}, {ocSlideFieldOmni, 4}, {ocLaserSet1_5, 1}, {ocLaserSet3_3, 1}, {ocShield, 1},
     {ocSlideRight, 3}, {ocSlideLeft, 3}, {ocSlideUp, 3}, {ocSlideDown, 3}, {ocLaserSet2P3, 1}, {ocFire4, 1},
     {ocClamped, 1}, {-3, 1}, {ocP1Bullet5, 1},
+    // The rest of what the room scan acts on: creatures, producers, laser parts and darts.
+    {ocDevil, 1}, {ocCow, 1}, {ocChigger, 1}, {ocFrog, 1}, {ocHorse, 1}, {ocAntP, 1}, {ocDevilP, 1}, {ocCowP, 1},
+    {ocFrogP, 1}, {ocRandomP, 1}, {ocPigP2, 1}, {ocPigP3, 1}, {ocLaserSet3P3, 1}, {ocLaserSet3P5, 1},
+    {ocLaserSet2P5, 1}, {ocLaserSet1P3, 1}, {ocLaserSet1P5, 1}, {ocLaserSet4P3, 1}, {ocLaserSet4P5, 1},
+    {ocLaserSet1_3, 1}, {ocLaserSet2_3, 1}, {ocLaserSet2_5, 1}, {ocLaserSet3_5, 1}, {ocLaserSet4_3, 1},
+    {ocLaserSet4_5, 1}, {ocFire8, 1}, {ocFire2, 1}, {ocFire1, 1}, {ocFire7, 1}, {ocFire6, 1}, {ocFire5, 1},
+    {ocFire3, 1},
 };
 
 int16_t RandomCell(uint64_t& s)
@@ -179,6 +198,13 @@ void StartPlayers(World& w)
     SetRoom(w, w.StartRoomX, w.StartRoomY);
 }
 
+// What the room scan copies into the floor of a neighbouring room: the creatures that producers
+// pass on or that wander out (2-8, the moving producer 13), stars and fire darts.
+bool PassedOn(int16_t c)
+{
+    return (c >= ocAnt && c <= ocPig) || c == ocRandomP || c == ocStar || (c >= ocFire8 && c <= ocFire3);
+}
+
 // Checks the invariants after one tick; `before` is the map as the tick found it.
 void CheckTick(const World& w, const SoakHost& host, const World& before, int64_t tick)
 {
@@ -186,8 +212,14 @@ void CheckTick(const World& w, const SoakHost& host, const World& before, int64_
     for (int rx = 0; rx < MapRoomCols; ++rx)
         for (int ry = 0; ry < MapRoomRows; ++ry) {
             if (host.visited.count({rx, ry})) continue;
-            ASSERT_EQ(std::memcmp(w.Map[rx][ry], before.Map[rx][ry], sizeof w.Map[rx][ry]), 0)
-                << "tick " << tick << ": room " << rx << "," << ry << " changed off screen";
+            if (std::memcmp(w.Map[rx][ry], before.Map[rx][ry], sizeof w.Map[rx][ry]) == 0) continue;
+            for (int x = 0; x < MapRoomWidth; ++x)
+                for (int y = 0; y < MapRoomHeight; ++y) {
+                    int16_t was = before.Map[rx][ry][x][y], now = w.Map[rx][ry][x][y];
+                    ASSERT_TRUE(was == now || (was == ocFloor && PassedOn(now)))
+                        << "tick " << tick << ": room " << rx << "," << ry << " cell " << x << "," << y
+                        << " changed off screen from " << was << " to " << now;
+                }
         }
     for (int n = 1; n <= w.NumPlayers; ++n) {
         const TPlayer& p = n == 1 ? w.Player1 : w.Player2;
@@ -248,7 +280,7 @@ TEST(PlaySoak, GeneratedLevels)
             auto w = std::make_unique<World>();
             w->NumPlayers = players;
             SoakHost host(*w, seed * 31 + players);
-            int restarts = Soak(*w, host, players == 2 ? SoakTicks : SoakTicks / 4,
+            int restarts = Soak(*w, host, players == 2 ? SoakTicks() : SoakTicks() / 4,
                                 [seed](World& world) { GenerateLevel(world, seed); });
             if (HasFatalFailure()) return;
             EXPECT_GT(restarts, 0) << "the players should die or finish now and then";
@@ -270,7 +302,7 @@ TEST(PlaySoak, ShippedLevels)
         auto w = std::make_unique<World>();
         w->NumPlayers = 2;
         SoakHost host(*w, 1000 + n);
-        Soak(*w, host, SoakTicks, [&](World& world) {
+        Soak(*w, host, SoakTicks(), [&](World& world) {
             ASSERT_FALSE(LoadLevel(world, host, dataDir, n));
         });
         if (HasFatalFailure()) return;

@@ -1,0 +1,12 @@
+#pragma once
+// What the level check rejects in a level because of what the room scan does with it: a player's
+// figure laid in the level (chasers run at it, a blast there kills the player wherever he is), a
+// laser beam that would destroy what its cell holds or light outside its room, and a dart with a
+// clear line to a start cell (it would meet a player the moment the level starts).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The dangers in the level's FeldCells cells (cell i at column i % 60, row i / 60), with the
+// players' start cells given as cell numbers; one line each, none for a sound level.
+std::vector<std::string> LevelDangers(const std::vector<int8_t>& cells, const std::vector<int>& startCells);
