@@ -77,13 +77,16 @@ protected:
     // file's buffer still had in hand when the test noted from.
     int Peak(uint64_t from, uint64_t to) const { return LoudestSample(out, from + Seconds(0.5), to); }
 
-    // Walks player 1 down onto the coin with his keys; true when he picked it up.
-    bool FetchCoin(TMainForm& f)
+    // Walks player 1 down onto the coin with his keys; true when he picked it up. picked is the
+    // output written before the pass in which he did: the coin's effect lies after it.
+    bool FetchCoin(TMainForm& f, uint64_t& picked)
     {
         TPlayer& p = f.W.Player1;
         f.FormKeyDown(p.DownKey);
-        for (int pass = 0; pass < 64 && p.Points == 0; ++pass)
+        for (int pass = 0; pass < 64 && p.Points == 0; ++pass) {
+            picked = Written();
             if (!Passes(1)) break;
+        }
         f.FormKeyUp(p.DownKey);
         return p.Points == 100;
     }
@@ -116,8 +119,9 @@ TEST_F(AudioOutput, AnEffectSoundsOnlyWithTheSoundSwitchOn)
             uint64_t start = Written();
             ASSERT_TRUE(Passes(1));
             uint64_t before = OutputUpTo(start + Seconds(0.8));
-            ASSERT_TRUE(FetchCoin(f));
-            uint64_t picked = std::max(before, Written());
+            uint64_t picked = before;
+            ASSERT_TRUE(FetchCoin(f, picked));
+            picked = std::max(before, picked);
             uint64_t after = OutputUpTo(picked + Seconds(1.0));
             EXPECT_LE(Peak(start, picked), Silent);
             if (std::string(sound) == "On") EXPECT_GT(LoudestSample(out, picked, after), Audible);
