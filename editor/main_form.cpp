@@ -255,8 +255,9 @@ void TMainForm::OpenFileBtnClick()
         try {
             SetScreenCursor(crHourGlass);
             std::vector<int> values = DecodeLevelBytes(ReadLevelFile(OpenDlg.FileName));
-            RichEdit->setText(MapTextOfValues(values));
-            HighlightBoundaries();
+            // The new text is shown at its top, highlighted as it is put in.
+            RichEdit->clearText();
+            ShowHighlighted(MapTextBox::RawOf(MapTextOfValues(values)));
             UndoText = RichEdit->rawText();
             savedText_ = UndoText;
             enableMapItems();

@@ -125,6 +125,8 @@ private:
     void layOutControls();
     void enableMapItems();
     void runUndoShortcut();
+    // Puts a text into the box with its room-border cells red, as the highlight leaves it.
+    void ShowHighlighted(const QString& raw);
     // A click on a palette entry: the selection filled with the entry's object.
     void fillFromPalette(int index, std::string (TMainForm::*hint)(int), void (TMainForm::*convert)(int));
     void showTotalLength();
