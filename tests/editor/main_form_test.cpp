@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -116,6 +117,27 @@ TEST_F(MainFormTest, OpeningAStandardLevelShowsItsMapAndRange)
     EXPECT_EQ(RedCells(f->RichEdit), 540);
     EXPECT_EQ(f->RichEdit->selStart(), 2135);
     EXPECT_EQ(f->RichEdit->selLength(), 0);
+}
+
+// A level is put into the text box with its red borders in one go, so that the box lays the
+// text out once: once the box is emptied, the open's one change fills it, and a highlight is one
+// change too.
+TEST_F(MainFormTest, AnOpenAndAHighlightPutTheTextInOneChange)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    std::vector<int> added; // characters added by each change of the document
+    QObject::connect(f->RichEdit->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int chars) { added.push_back(chars); });
+    w.Open(w.Path("FELD.00"));
+    ASSERT_EQ(f->RichEdit->textLength(), 2236);
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
+    ASSERT_FALSE(added.empty());
+    EXPECT_EQ(added.back(), 2236) << "the last change puts the whole text";
+    EXPECT_EQ(std::count_if(added.begin(), added.end(), [](int n) { return n > 1; }), 1);
+    added.clear();
+    f->HighlightboundsBtnClick();
+    EXPECT_EQ(added, std::vector<int>{2236});
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
 }
 
 TEST_F(MainFormTest, OpenedFilesOfEveryShape)
