@@ -1,10 +1,15 @@
 // The level editor's heavy commands: opening a level (read, decode, lay out, highlight), saving
-// it, and rendering the whole map preview from the object pictures.
+// it, and rendering the whole map preview from the object pictures. The open is measured beside
+// its floor: the same text in the same colours put into a bare text box in one batch.
 #include <benchmark/benchmark.h>
 
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 #include "editor/editor_fixtures.h"
-#include "editor/room_tools.h"
 #include "editor/map_layout.h"
+#include "editor/map_text_box.h"
+#include "editor/room_tools.h"
 
 namespace {
 
@@ -27,6 +32,40 @@ void BM_OpenLevel(benchmark::State& state)
     if (w.boxes.size() != static_cast<size_t>(state.iterations())) state.SkipWithError("the open failed");
 }
 BENCHMARK(BM_OpenLevel)->Unit(benchmark::kMillisecond);
+
+// The floor of an open: the opened level's text with its red room borders put into a bare text
+// box of the same font and wrapping, in one edit, each run of one colour inserted at once.
+void BM_OpenLevelFloor(benchmark::State& state)
+{
+    fixtures::App();
+    editor::MapTextBox reference;
+    QPlainTextEdit box;
+    box.setFont(reference.font());
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QString text = editor::MapTextBox::RawOf(editor::MapTextOfValues(BusyLevel()));
+    std::vector<bool> red(static_cast<size_t>(text.size()), false);
+    for (const editor::TextRun& run : editor::BoundaryRuns())
+        for (int p = run.start; p < run.start + run.length; ++p) red[static_cast<size_t>(p)] = true;
+    QTextCharFormat black, redFormat;
+    black.setForeground(Qt::black);
+    redFormat.setForeground(Qt::red);
+    for (auto _ : state) {
+        QTextCursor c(box.document());
+        c.beginEditBlock();
+        c.select(QTextCursor::Document);
+        c.removeSelectedText();
+        for (qsizetype from = 0; from < text.size();) {
+            qsizetype to = from;
+            while (to < text.size() && red[static_cast<size_t>(to)] == red[static_cast<size_t>(from)]) ++to;
+            c.insertText(text.mid(from, to - from), red[static_cast<size_t>(from)] ? redFormat : black);
+            from = to;
+        }
+        c.endEditBlock();
+        benchmark::DoNotOptimize(box.document()->characterCount());
+    }
+    if (box.toPlainText().size() != text.size()) state.SkipWithError("the floor's text is wrong");
+}
+BENCHMARK(BM_OpenLevelFloor)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLevel(benchmark::State& state)
 {

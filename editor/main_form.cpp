@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "editor/editor_keys.h"
 #include "common/feld_codec.h"
@@ -54,6 +56,21 @@ std::vector<uint8_t> ReadLevelFile(const std::string& name)
     return bytes;
 }
 
+// A drop of files: only the first file's name is used, so the drop is always taken as a copy
+// and the source never hears that it may delete the file; a source that offers no copy is
+// refused.
+bool TakeFileDrop(QDropEvent* e)
+{
+    const QMimeData* data = e->mimeData();
+    if (!data->hasUrls() || !data->urls().first().isLocalFile() || !(e->possibleActions() & Qt::CopyAction)) {
+        e->ignore();
+        return false;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
@@ -88,16 +105,18 @@ void TMainForm::buildMenus()
     ExitBtn = File1->addAction("E&xit", this, &TMainForm::ExitBtnClick);
 
     Edit1 = MainMenu1->addMenu("&Edit");
-    UndoBtn = Edit1->addAction("&Undo", this, &TMainForm::runUndoShortcut);
+    UndoBtn = Edit1->addAction("&Undo", this, &TMainForm::UndoBtnClick);
+    // Ctrl+Z first updates the Edit menu, as opening it does, then undoes if Undo is enabled:
+    // the item itself only shows the shortcut, since a disabled item would swallow it.
     UndoBtn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    UndoBtn->setShortcutContext(Qt::WidgetShortcut);
+    auto* undoKey = new QShortcut(UndoBtn->shortcut(), this);
+    connect(undoKey, &QShortcut::activated, this, &TMainForm::runUndoShortcut);
     Edit1->addSeparator();
     CopyBtn = Edit1->addAction("&Copy", this, &TMainForm::CopyBtnClick);
     PasteBtn = Edit1->addAction("&Paste", this, &TMainForm::PasteBtnClick);
     SelectAllBtn = Edit1->addAction("Se&lect All", this, &TMainForm::SelectAllBtnClick);
     connect(Edit1, &QMenu::aboutToShow, this, &TMainForm::Edit1Click);
-    // The shortcut must keep working after the menu closed with Undo disabled; the shortcut
-    // itself runs the same test before it undoes.
-    connect(Edit1, &QMenu::aboutToHide, this, [this] { UndoBtn->setEnabled(true); });
 
     Map1 = MainMenu1->addMenu("&Map");
     CreateMapBtn = Map1->addAction("&Create blank map", this, &TMainForm::CreateMapBtnClick);
@@ -236,8 +255,9 @@ void TMainForm::OpenFileBtnClick()
         try {
             SetScreenCursor(crHourGlass);
             std::vector<int> values = DecodeLevelBytes(ReadLevelFile(OpenDlg.FileName));
-            RichEdit->setText(MapTextOfValues(values));
-            HighlightBoundaries();
+            // The new text is shown at its top, highlighted as it is put in.
+            RichEdit->clearText();
+            ShowHighlighted(MapTextBox::RawOf(MapTextOfValues(values)));
             UndoText = RichEdit->rawText();
             savedText_ = UndoText;
             enableMapItems();
@@ -375,21 +395,14 @@ void TMainForm::WMDropFiles(const std::string& name)
     OpenFileBtnTag = 0;
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* e)
-{
-    const QMimeData* data = e->mimeData();
-    if (data->hasUrls() && data->urls().first().isLocalFile()) e->acceptProposedAction();
-    else e->ignore();
-}
+void TMainForm::dragEnterEvent(QDragEnterEvent* e) { TakeFileDrop(e); }
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* e) { TakeFileDrop(e); }
 
 void TMainForm::dropEvent(QDropEvent* e)
 {
+    if (!TakeFileDrop(e)) return;
     const QMimeData* data = e->mimeData();
-    if (!data->hasUrls() || !data->urls().first().isLocalFile()) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
     raise();
     activateWindow();
     WMDropFiles(NameOf(data->urls().first().toLocalFile()));

@@ -27,8 +27,8 @@ public:
 
     // ---- Controls -----------------------------------------------------------------------------
     MapTextBox* RichEdit = nullptr;
-    StatusPanels* StatusBar = nullptr;  // panels 175, 130, 160, 50
-    StatusPanels* StatusBar2 = nullptr; // one panel, 610
+    StatusPanels* StatusBar = nullptr;  // panels 175, 130, 160, and at least 50 to the bar's end
+    StatusPanels* StatusBar2 = nullptr; // one panel, at least 610, to the bar's end
     QScrollArea* ScrollBox1 = nullptr;
     PaletteImage* Image1 = nullptr;
     PaletteImage* Image2 = nullptr;
@@ -115,6 +115,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -124,6 +125,8 @@ private:
     void layOutControls();
     void enableMapItems();
     void runUndoShortcut();
+    // Puts a text into the box with its room-border cells red, as the highlight leaves it.
+    void ShowHighlighted(const QString& raw);
     // A click on a palette entry: the selection filled with the entry's object.
     void fillFromPalette(int index, std::string (TMainForm::*hint)(int), void (TMainForm::*convert)(int));
     void showTotalLength();

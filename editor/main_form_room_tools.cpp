@@ -8,14 +8,16 @@
 
 namespace editor {
 
-void TMainForm::HighlightBoundaries()
+void TMainForm::HighlightBoundaries() { ShowHighlighted(RichEdit->rawText()); }
+
+void TMainForm::ShowHighlighted(const QString& raw)
 {
     // The view stays where the level maker left it.
     int hScroll = RichEdit->horizontalScrollBar()->value();
     int vScroll = RichEdit->verticalScrollBar()->value();
     try {
-        RichEdit->setRawText(RichEdit->rawText());
-        for (const TextRun& run : BoundaryRuns()) RichEdit->colourRange(run.start, run.length, Qt::red);
+        // The text put back all black, the border cells red, in one go.
+        RichEdit->setColouredText(raw, BoundaryRuns(), Qt::red);
         const TextRun& last = BoundaryRuns().back();
         RichEdit->setSel(last.start, last.length);
     } catch (const std::exception& e) {

@@ -35,7 +35,7 @@ MapTextBox::MapTextBox(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setMouseTracking(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!colouring_ && OnChange) OnChange();
+        if (OnChange) OnChange();
     });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] {
         if (OnSelectionChange) OnSelectionChange();
@@ -90,6 +90,32 @@ void MapTextBox::setRawText(const QString& raw)
 
 void MapTextBox::clearText() { setPlainText(QString()); }
 
+void MapTextBox::setColouredText(const QString& raw, const std::vector<TextRun>& runs, const QColor& colour)
+{
+    std::vector<bool> coloured(static_cast<size_t>(raw.size()), false);
+    for (const TextRun& run : runs) {
+        const qsizetype from = std::max(run.start, 0);
+        const qsizetype to = std::min<qsizetype>(qsizetype{run.start} + std::max(run.length, 0), raw.size());
+        for (qsizetype p = from; p < to; ++p) coloured[static_cast<size_t>(p)] = true;
+    }
+    QTextCharFormat plain, marked;
+    marked.setForeground(colour);
+    // Within one edit block the box lays the text out once, at its end.
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockCharFormat(plain);
+    for (qsizetype from = 0; from < raw.size();) {
+        qsizetype to = from + 1;
+        while (to < raw.size() && coloured[static_cast<size_t>(to)] == coloured[static_cast<size_t>(from)]) ++to;
+        c.insertText(raw.mid(from, to - from), coloured[static_cast<size_t>(from)] ? marked : plain);
+        from = to;
+    }
+    c.endEditBlock();
+    setCurrentCharFormat(plain);
+}
+
 int MapTextBox::textLength() const { return document()->characterCount() - 1; }
 
 int MapTextBox::selStart() const { return textCursor().selectionStart(); }
@@ -122,17 +148,6 @@ void MapTextBox::replaceSel(const QString& text)
     QTextCursor c = textCursor();
     c.insertText(text);
     setTextCursor(c);
-}
-
-void MapTextBox::colourRange(int start, int length, const QColor& colour)
-{
-    QTextCursor c = clampedCursor(start, length);
-    if (!c.hasSelection()) return;
-    QTextCharFormat f;
-    f.setForeground(colour);
-    colouring_ = true;
-    c.mergeCharFormat(f);
-    colouring_ = false;
 }
 
 QColor MapTextBox::colourAt(int position) const

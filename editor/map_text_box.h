@@ -6,6 +6,9 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "editor/room_tools.h"
 
 namespace editor {
 
@@ -35,8 +38,9 @@ public:
     QString selRawText() const;
     // Replaces the selection (or inserts at the caret); CR, LF and CR LF become breaks.
     void replaceSel(const QString& text);
-    // Colours the characters from start on, length of them, without moving the selection.
-    void colourRange(int start, int length, const QColor& colour);
+    // Replaces the text by a lossless text, black but for the runs of positions given, which
+    // take colour (each clamped to the text): one edit, laid out once.
+    void setColouredText(const QString& raw, const std::vector<TextRun>& runs, const QColor& colour);
     // The colour of the character at a position (for the highlight's checks).
     QColor colourAt(int position) const;
     // The text's length in positions (a break counts as one).
@@ -46,7 +50,7 @@ public:
 
     // Called before the box handles a key, with the key's virtual-key code.
     std::function<void(int)> OnKeyDown;
-    // Called after every change of the text (colour changes made through colourRange excepted).
+    // Called after every change of the text.
     std::function<void()> OnChange;
     // Called on every change of the selection, a mere caret move included.
     std::function<void()> OnSelectionChange;
@@ -70,7 +74,6 @@ protected:
 
 private:
     QTextCursor clampedCursor(int start, int length) const;
-    bool colouring_ = false;
 };
 
 } // namespace editor

@@ -12,17 +12,25 @@ StatusPanels::StatusPanels(std::initializer_list<int> widths, QWidget* parent)
     layout->setSpacing(2);
     QFont f = font();
     f.setPixelSize(11);
+    size_t n = 0;
     for (int w : widths) {
         auto* label = new QLabel(this);
-        label->setFixedWidth(w);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setFont(f);
         label->setTextFormat(Qt::PlainText);
-        layout->addWidget(label);
+        // Each panel keeps its width but the last, which reaches the bar's end; no text widens
+        // a panel.
+        const bool last = ++n == widths.size();
+        if (last) {
+            label->setMinimumWidth(w);
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        } else {
+            label->setFixedWidth(w);
+        }
+        layout->addWidget(label, last ? 1 : 0);
         panels_.push_back(label);
     }
-    layout->addStretch(1);
 }
 
 void StatusPanels::setText(int panel, const std::string& text)

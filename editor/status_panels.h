@@ -1,5 +1,6 @@
 #pragma once
-// A status bar of fixed-width text panels, each read and written by its number.
+// A status bar of text panels, each read and written by its number. Every panel has its own
+// width but the last, which reaches the bar's end.
 #include <QFrame>
 #include <QLabel>
 #include <initializer_list>
@@ -11,7 +12,7 @@ namespace editor {
 class StatusPanels : public QFrame {
     Q_OBJECT
 public:
-    // One panel per width, from the left.
+    // One panel per width, from the left; the last one's width is its least.
     StatusPanels(std::initializer_list<int> widths, QWidget* parent = nullptr);
 
     void setText(int panel, const std::string& text);

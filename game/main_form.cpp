@@ -50,7 +50,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     setWindowTitle(QApplication::applicationName());
     resize(800, 600);
     setFocusPolicy(Qt::StrongFocus);
-    SetGround(this, WelcomeGround);
+    // The paint copies the canvas over the whole window: no ground is filled beneath it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     W.Player1.Status.clear();
     W.Player2.Status.clear();
 

@@ -38,6 +38,9 @@ public:
     // ---- IGameHost ----------------------------------------------------------------------------
     void DrawCell(int x, int y, int16_t code) override;
     void RefreshCanvas() override;
+    // Puts the cells painted since the screen last showed them on the screen now; the window
+    // does it by itself a few milliseconds after a paint.
+    void ShowPainted();
     void ProcessMessages() override;
     void PlayEffect(int n) override;
     int Random(int n) override;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/main_form.h"
+#include "platform/screen_window.h"
 #include "platform/vcl.h"
 #include "rules/draw_room.h"
 
@@ -40,11 +41,18 @@ QTimer* TMainForm::MakePresenter()
     auto* t = new QTimer(this);
     t->setSingleShot(true);
     t->setInterval(PresentDelayMs);
-    connect(t, &QTimer::timeout, this, [this] {
-        update(unshown_);
-        unshown_ = QRect();
-    });
+    connect(t, &QTimer::timeout, this, &TMainForm::ShowPainted);
     return t;
+}
+
+void TMainForm::ShowPainted()
+{
+    presenter_->stop();
+    if (unshown_.isEmpty()) return;
+    // On the screen window only the painted cells are shown again, not the controls beside them.
+    if (TScreenWindow* screen = TScreenWindow::Of(this)) screen->ShowArea(this, unshown_);
+    else update(unshown_);
+    unshown_ = QRect();
 }
 
 void TMainForm::NotePaint(const QRect& area)

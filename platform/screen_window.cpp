@@ -19,6 +19,10 @@ TScreenWindow::TScreenWindow()
     setBackgroundBrush(Qt::black);
     setAlignment(Qt::AlignCenter);
     setRenderHint(QPainter::SmoothPixmapTransform);
+    // The pages are opaque and cover the picture: a repaint of a part of it paints only the
+    // pages there, with no ground beneath, no margin and no saved painter state.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing | QGraphicsView::DontSavePainterState);
     setFocusPolicy(Qt::StrongFocus);
     scene_.setSceneRect(0, 0, Width, Height);
     scene_.setBackgroundBrush(Qt::black);
@@ -95,6 +99,12 @@ bool TScreenWindow::event(QEvent* e)
     return QGraphicsView::event(e);
 }
 
+void TScreenWindow::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Only the black bars beside the picture need a ground; the pages cover the picture.
+    if (!sceneRect().contains(rect)) painter->fillRect(rect, Qt::black);
+}
+
 void TScreenWindow::FitPicture()
 {
     QSize area = viewport()->size();
@@ -107,6 +117,14 @@ void TScreenWindow::FitPicture()
 QRect TScreenWindow::PictureRect() const
 {
     return mapFromScene(QRectF(0, 0, Width, Height)).boundingRect().translated(viewport()->pos());
+}
+
+void TScreenWindow::ShowArea(QWidget* w, const QRect& area)
+{
+    // A page's own update would reach the window with a margin around it, repainting the
+    // controls that adjoin the area; the window's part of the picture is updated instead.
+    const QRect inPicture(w->mapTo(pages_, area.topLeft()), area.size());
+    viewport()->update(viewportTransform().mapRect(QRectF(inPicture)).toAlignedRect());
 }
 
 void TScreenWindow::resizeEvent(QResizeEvent* e)

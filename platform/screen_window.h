@@ -33,6 +33,9 @@ public:
 
     // Where the 800 x 600 picture lies in the window, in window pixels.
     QRect PictureRect() const;
+    // Shows the area of page w (in w's pixels) again from what w paints there, and nothing
+    // beside it.
+    void ShowArea(QWidget* w, const QRect& area);
 
     // The screen window that w is shown on, or null when w is a window of its own.
     static TScreenWindow* Of(const QWidget* w);
@@ -44,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void FitPicture();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <jpeglib.h>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -110,10 +113,123 @@ TEST(ObjectPictures, ThePairsThatTheGameAndEditorTellApartLookPlainlyDifferent)
         {ocP1Bullet1, ocP2Bullet1},
         {ocBrickSolid, ocBrickShootable},
         {ocBrickSolid, ocBrickEnemyTrans},
+        {ocBrickShootable, ocBrickEdge},
     };
     for (auto [a, b] : pairs)
         EXPECT_GE(PlainlyDifferentPixels(ObjectPicture(a), ObjectPicture(b)), 100)
             << PictureFileName(a) << " and " << PictureFileName(b);
+}
+
+namespace {
+
+double Luminance(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); }
+
+// The mortar lines that cross a wall's picture from side to side in its middle, away from any
+// frame: rows whose pixels are nearly all much darker than the picture as a whole.
+int CrossingMortarLines(const QImage& img)
+{
+    double mean = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) mean += Luminance(img.pixel(x, y)) / 1024;
+    int lines = 0;
+    for (int y = 6; y < 26; ++y) {
+        int dark = 0;
+        for (int x = 0; x < 32; ++x) dark += Luminance(img.pixel(x, y)) < 0.6 * mean;
+        lines += dark >= 28;
+    }
+    return lines;
+}
+
+} // namespace
+
+// A player learns that brick courses break under his bullets: no other wall may look laid in
+// courses, the edge of the grid of rooms least of all.
+TEST(ObjectPictures, OnlyTheShootableWallIsLaidInBrickCourses)
+{
+    EXPECT_GE(CrossingMortarLines(ObjectPicture(ocBrickShootable)), 2);
+    for (int code : {ocBrickSolid, ocBrickEnemyTrans, ocBrickEdge})
+        EXPECT_EQ(CrossingMortarLines(ObjectPicture(code)), 0) << PictureFileName(code);
+}
+
+namespace {
+
+// The producers' pictures made again without their creatures: the bare nests, in a folder.
+void MakeBareNests(const std::string& out)
+{
+    TempFolder sources;
+    std::filesystem::copy(SourcesDir + "/pictures", sources.Path() + "/pictures",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(SourcesDir + "/scores", sources.Path() + "/scores",
+                          std::filesystem::copy_options::recursive);
+    const std::string recipes = sources.Path() + "/pictures/objects.txt";
+    std::istringstream in(FileBytes(recipes));
+    std::string text, line;
+    while (std::getline(in, line)) {
+        // The creature is the last layer of a nest's recipe.
+        for (const char* code : {"09 ", "10 ", "11 ", "12 ", "13 ", "14 ", "37 "})
+            if (line.rfind(code, 0) == 0) line = line.substr(0, line.rfind(" + "));
+        text += line + "\n";
+    }
+    std::ofstream(recipes, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, sources.Path(), out), 0);
+}
+
+} // namespace
+
+// Each producer's creature stands out from its nest, so that a player reads at a glance what
+// it will send at him: its body (the outline left aside) is plainly lighter or darker than the
+// nest around it within the creature's square.
+TEST(ObjectPictures, EveryProducersCreatureStandsOutFromItsNest)
+{
+    TempFolder bare;
+    MakeBareNests(bare.Path());
+    for (int code : {ocAntP, ocDevilP, ocCowP, ocFrogP, ocRandomP, ocHorseP, ocPigP5}) {
+        SCOPED_TRACE(PictureFileName(code));
+        const QImage shipped = ObjectPicture(code);
+        QImage nest;
+        ASSERT_TRUE(nest.load(QString::fromStdString(bare.Path() + "/Objects/" + PictureFileName(code)), "BMP"));
+        nest = nest.convertToFormat(QImage::Format_RGB32);
+        double body = 0, ground = 0;
+        int bodyPixels = 0, groundPixels = 0;
+        for (int y = 8; y < 24; ++y)
+            for (int x = 8; x < 24; ++x) {
+                if (shipped.pixel(x, y) == nest.pixel(x, y)) {
+                    ground += Luminance(nest.pixel(x, y));
+                    ++groundPixels;
+                } else if (Luminance(shipped.pixel(x, y)) > 25) {
+                    body += Luminance(shipped.pixel(x, y));
+                    ++bodyPixels;
+                }
+            }
+        ASSERT_GT(bodyPixels, 32);
+        ASSERT_GT(groundPixels, 16);
+        EXPECT_GE(std::abs(body / bodyPixels - ground / groundPixels), 30);
+    }
+}
+
+// The two players must be told apart by more than their colours: recolouring one of them
+// cannot give the other, as their numbers on their chests differ.
+TEST(ObjectPictures, ThePlayersDifferByMoreThanTheirColours)
+{
+    const QImage one = ObjectPicture(ocPlayer1), two = ObjectPicture(ocPlayer2);
+    // The pixels of b that the best recolouring of a gets wrong.
+    auto unexplained = [](const QImage& a, const QImage& b) {
+        std::map<QRgb, std::map<QRgb, int>> becomes;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) ++becomes[a.pixel(x, y)][b.pixel(x, y)];
+        int wrong = 0;
+        for (const auto& [from, to] : becomes) {
+            int all = 0, most = 0;
+            for (const auto& [colour, n] : to) {
+                all += n;
+                most = std::max(most, n);
+            }
+            wrong += all - most;
+        }
+        return wrong;
+    };
+    EXPECT_GE(unexplained(one, two), 8);
+    EXPECT_GE(unexplained(two, one), 8);
 }
 
 TEST(ObjectPictures, TheDeathFieldHidesOnTheFloorButIsNotTheFloor)

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
@@ -39,18 +40,28 @@ bool MapItemsEnabled(TMainForm* f)
     return f->CreateboundsBtn->isEnabled() && f->HighlightboundsBtn->isEnabled() && f->PreviewBtn->isEnabled();
 }
 
-void Drop(TMainForm* f, const std::vector<std::string>& paths)
+// Drops files on the window from a source that offers the given actions, as the window system
+// does: a drag that the window refuses when it enters is not dropped. Gives the actions that the
+// window took when the drag entered, moved and was dropped, each Qt::IgnoreAction if refused.
+std::vector<Qt::DropAction> Drop(TMainForm* f, const std::vector<std::string>& paths,
+                                 Qt::DropActions offered = Qt::CopyAction)
 {
     QMimeData data;
     QList<QUrl> urls;
     for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
     data.setUrls(urls);
+    auto taken = [](const QDropEvent& e) { return e.isAccepted() ? e.dropAction() : Qt::IgnoreAction; };
     // A drop reaches the widget that took the drag when it entered.
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(10, 10), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f, &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted()) return {Qt::IgnoreAction, Qt::IgnoreAction, Qt::IgnoreAction};
+    QDragMoveEvent move(QPoint(12, 12), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    move.accept();
+    QCoreApplication::sendEvent(f, &move);
+    QDropEvent drop(QPointF(12, 12), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f, &drop);
+    return {taken(enter), taken(move), taken(drop)};
 }
 
 class MainFormTest : public ::testing::Test {
@@ -106,6 +117,27 @@ TEST_F(MainFormTest, OpeningAStandardLevelShowsItsMapAndRange)
     EXPECT_EQ(RedCells(f->RichEdit), 540);
     EXPECT_EQ(f->RichEdit->selStart(), 2135);
     EXPECT_EQ(f->RichEdit->selLength(), 0);
+}
+
+// A level is put into the text box with its red borders in one go, so that the box lays the
+// text out once: once the box is emptied, the open's one change fills it, and a highlight is one
+// change too.
+TEST_F(MainFormTest, AnOpenAndAHighlightPutTheTextInOneChange)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    std::vector<int> added; // characters added by each change of the document
+    QObject::connect(f->RichEdit->document(), &QTextDocument::contentsChange,
+                     [&](int, int, int chars) { added.push_back(chars); });
+    w.Open(w.Path("FELD.00"));
+    ASSERT_EQ(f->RichEdit->textLength(), 2236);
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
+    ASSERT_FALSE(added.empty());
+    EXPECT_EQ(added.back(), 2236) << "the last change puts the whole text";
+    EXPECT_EQ(std::count_if(added.begin(), added.end(), [](int n) { return n > 1; }), 1);
+    added.clear();
+    f->HighlightboundsBtnClick();
+    EXPECT_EQ(added, std::vector<int>{2236});
+    EXPECT_EQ(RedCells(f->RichEdit), 540);
 }
 
 TEST_F(MainFormTest, OpenedFilesOfEveryShape)
@@ -241,6 +273,29 @@ TEST_F(MainFormTest, CtrlZRunsTheEditorsUndo)
     f->RichEdit->document()->clearUndoRedoStacks();
     f->Edit1Click();
     EXPECT_FALSE(f->UndoBtn->isEnabled());
+}
+
+// The Edit menu's update runs before every Ctrl+Z, so a Ctrl+Z with nothing to undo leaves the
+// next one working, whether or not the menu was opened in between.
+TEST_F(MainFormTest, CtrlZWorksAgainAfterACtrlZWithNothingToUndo)
+{
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->RichEdit->setFocus();
+    f->RichEdit->document()->clearUndoRedoStacks();
+    const QString welcome = f->RichEdit->rawText();
+    ASSERT_EQ(UndoText, welcome);
+    f->RichEdit->setSel(welcome.size(), 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->RichEdit->rawText(), welcome);
+    EXPECT_FALSE(f->UndoBtn->isEnabled()); // as the menu would show it
+    QTest::keyClicks(f->RichEdit, "XYZ");
+    ASSERT_EQ(f->RichEdit->rawText(), welcome + "XYZ");
+    QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->RichEdit->rawText(), welcome + "XY");
+    QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->RichEdit->rawText(), welcome + "XYZ");
 }
 
 TEST_F(MainFormTest, ExitAsksOnlyWhenTheTextDiffersFromTheOpenedOrSavedOne)
@@ -386,6 +441,25 @@ TEST_F(MainFormTest, ADropOpensTheFirstFileOnly)
     EXPECT_EQ(w.Texts("exception").size(), 1u);
 }
 
+// Only the dropped file's name is used, so a drop is always taken as a copy: a source that would
+// rather move the file must not be told that it may delete it.
+TEST_F(MainFormTest, ADropIsTakenAsACopyWhateverTheSourceProposes)
+{
+    fixtures::WriteLevel(w.Path("level"), fixtures::StandardLevel());
+    for (Qt::DropActions offered : {Qt::CopyAction | Qt::MoveAction, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction,
+                                    Qt::DropActions(Qt::CopyAction)}) {
+        SCOPED_TRACE(static_cast<int>(offered));
+        f->RichEdit->setText("0");
+        EXPECT_EQ(Drop(f, {w.Path("level")}, offered), std::vector<Qt::DropAction>(3, Qt::CopyAction));
+        EXPECT_EQ(f->RichEdit->text(), MapTextOfValues(fixtures::StandardLevel()));
+    }
+    // A source that can only move the file is refused: the editor never takes a file away.
+    f->RichEdit->setText("0");
+    EXPECT_EQ(Drop(f, {w.Path("level")}, Qt::MoveAction), std::vector<Qt::DropAction>(3, Qt::IgnoreAction));
+    EXPECT_EQ(f->RichEdit->text(), "0");
+    EXPECT_TRUE(QFileInfo::exists(w.dir.path() + "/level"));
+}
+
 TEST_F(MainFormTest, BlankMapAndInnerBoundariesThroughTheMapMenu)
 {
     f->RichEdit->setText("12");
@@ -419,6 +493,30 @@ TEST_F(MainFormTest, HighlightOnAShortTextColoursNothingOutOfPlace)
     f->HighlightBoundaries();
     EXPECT_EQ(f->RichEdit->textLength(), 0);
     EXPECT_TRUE(w.boxes.empty());
+}
+
+// The last panel of a status bar reaches the bar's end, so its text is not cut at the panel's
+// set width; the panels before it keep theirs.
+TEST_F(MainFormTest, TheLastPanelOfEachStatusBarReachesTheBarsEnd)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (int width : {780, 1000}) {
+        f->resize(width, f->height());
+        QCoreApplication::processEvents();
+        for (StatusPanels* bar : {f->StatusBar, f->StatusBar2}) {
+            SCOPED_TRACE(bar->objectName().toStdString() + " at " + std::to_string(width));
+            QList<QLabel*> panels = bar->findChildren<QLabel*>();
+            ASSERT_EQ(panels.size(), bar->count());
+            QLabel* last = panels.back();
+            EXPECT_EQ(last->geometry().right(), bar->contentsRect().right());
+            QString text = last->text();
+            EXPECT_LE(last->fontMetrics().horizontalAdvance(text), last->contentsRect().width()) << text.toStdString();
+        }
+        const int widths[] = {175, 130, 160};
+        QList<QLabel*> panels = f->StatusBar->findChildren<QLabel*>();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(panels[i]->width(), widths[i]);
+    }
 }
 
 TEST_F(MainFormTest, MouseHintsInTheSecondStatusBar)

@@ -85,21 +85,21 @@ TEST_F(MapTextBoxTest, SelectionEventsFireOnCaretMovesToo)
     EXPECT_GT(events, 0);
 }
 
-TEST_F(MapTextBoxTest, ColoursAreSetByRangeAndClearedBySettingTheText)
+TEST_F(MapTextBoxTest, AColouredTextIsPutInOneChangeAndClearedBySettingTheText)
 {
-    box.setText("0123\r5678");
+    box.setText("0000");
     int changes = 0;
     box.OnChange = [&] { ++changes; };
-    box.colourRange(3, 3, Qt::red);
-    EXPECT_EQ(changes, 0);
+    // Runs that overlap, reach past the end or start before it are clamped to the text.
+    box.setColouredText(MapTextBox::RawOf("0123\r5678"), {{3, 2}, {4, 2}, {8, 100}, {-2, 3}}, Qt::red);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.text(), "0123\r5678");
     for (int p : {0, 1, 2, 3, 5, 6, 7, 8})
-        EXPECT_EQ(box.colourAt(p), p >= 3 && p < 6 ? QColor(Qt::red) : QColor(Qt::black)) << p;
-    box.colourRange(8, 100, Qt::red); // clamped: only the last character
-    EXPECT_EQ(box.colourAt(8), QColor(Qt::red));
+        EXPECT_EQ(box.colourAt(p), p == 0 || p == 3 || p == 5 || p == 8 ? QColor(Qt::red) : QColor(Qt::black)) << p;
     box.setSel(4, 0); // the caret inside red text carries no colour into a new text
     box.setRawText(box.rawText());
     for (int p = 0; p < 9; ++p) EXPECT_EQ(box.colourAt(p), QColor(Qt::black)) << p;
-    EXPECT_GT(changes, 0);
+    EXPECT_GT(changes, 1);
 }
 
 TEST_F(MapTextBoxTest, KeysEnterTabInsertAndTheWidgetsOwnUndo)

@@ -189,21 +189,26 @@ TEST_F(RoomDrawingTest, FormPaintPaintsOnlyWhileAGameRuns)
     EXPECT_TRUE(Shows(15, 10, 0));
 }
 
-// Gathers what the paint events of a widget covered.
+// Gathers what the paint events of a widget covered, and counts them.
 class PaintSpy : public QObject {
 public:
     explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
     bool Covered(const QRect& r) const { return (QRegion(r) - painted_).isEmpty(); }
+    int Paints() const { return paints_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
+        if (e->type() == QEvent::Paint) {
+            painted_ += static_cast<QPaintEvent*>(e)->region();
+            ++paints_;
+        }
         return false;
     }
 
 private:
     QRegion painted_;
+    int paints_ = 0;
 };
 
 TEST_F(RoomDrawingTest, PaintedCellsReachTheScreen)
@@ -216,6 +221,39 @@ TEST_F(RoomDrawingTest, PaintedCellsReachTheScreen)
     PaintSpy room(form.get());
     DrawRoom(form->W, *form);
     QTRY_VERIFY_WITH_TIMEOUT(room.Covered(QRect(80, 64, 640, 384)), 5000);
+}
+
+// On the screen window a whole-room paint reaches the screen as one paint of the room alone: the
+// level title above it and the status boxes below it are not painted again, nor is the screen's
+// ground beneath it.
+TEST_F(RoomDrawingTest, AWholeRoomReachesTheScreenInOnePaintOfTheRoomAlone)
+{
+    TScreenWindow screen;
+    form->setParent(screen.Pages());
+    screen.AddPage(form.get());
+    form->WelcomeLbl->hide();
+    form->LevelTitleLbl->show();
+    form->Player1InfoBox->setGeometry(80, 449, 310, 105);
+    form->Player1InfoBox->show();
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    auto settle = [] {
+        for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(2);
+        }
+    };
+    settle();
+    PaintSpy room(form.get()), title(form->LevelTitleLbl), box(form->P1LifeLbl), ground(screen.Pages());
+    DrawRoom(form->W, *form);
+    settle();
+    EXPECT_TRUE(room.Covered(QRect(80, 64, 640, 384)));
+    EXPECT_EQ(room.Paints(), 1);
+    EXPECT_EQ(title.Paints(), 0);
+    EXPECT_EQ(box.Paints(), 0);
+    EXPECT_EQ(ground.Paints(), 0);
+    form->setParent(nullptr);
+    form->hide();
 }
 
 // Where the main window is shown: a window of its own, a page of the screen window, and a page
