@@ -14,8 +14,6 @@ namespace {
 
 // A text field holds at most this many characters.
 constexpr size_t FieldMaxLength = 49;
-// A longer speed text than the box holds is kept by its value.
-constexpr int SpeedBoxLength = 10;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -78,9 +76,11 @@ void TOptionsForm::LoadOptions()
     }
     try {
         FieldReader f(in);
-        std::string speed = f.Text();
+        // The box's rule sees the stored text whole; a number longer than the box stands by its
+        // value.
+        std::string speed = SpeedAfterChange(f.Text());
         int value = 0;
-        if (static_cast<int>(speed.size()) > SpeedBoxLength && TryStrToInt(speed, value)) speed = std::to_string(value);
+        if (static_cast<int>(speed.size()) > SpeedMaxLength && TryStrToInt(speed, value)) speed = std::to_string(value);
         GameSpeedEdit->setText(FromFile(speed));
         for (int p = 1; p <= 2; ++p) {
             ApplyIndex(p == 1 ? P1ControlBox : P2ControlBox, f.Number());
@@ -116,6 +116,9 @@ std::string TOptionsForm::OptionsText() const
 
 void TOptionsForm::SaveOptions()
 {
+    // The program can be closed while the speed box is being edited: the box's rule for leaving
+    // it runs on that way out too, so the file always gets a number.
+    GameSpeedEditExit();
     if (FileExists(OptionsFileName) && FileGetAttr(OptionsFileName) == faReadOnly) {
         if (MessageDlg("The 'Options.dat' file is read-only. Do you want to make this file write able?",
                        mtConfirmation, mbYes | mbNo) != mrYes) {
