@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -179,21 +180,21 @@ Rendering RenderTune(const std::string& tune, const fs::path& out)
             else SDL_Delay(1);
         UseSoundDevice(nullptr);   // closes the output, so the file is complete
     }
-    std::ifstream in(out, std::ios::binary);
-    std::vector<int16_t> block(1 << 16);
-    double sum = 0;
-    while (in) {
-        in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size() * 2));
-        size_t n = static_cast<size_t>(in.gcount()) / 2;
-        for (size_t i = 0; i < n; ++i) {
-            int v = block[i];
-            sum += double(v) * v;
-            if (v >= 32767 || v <= -32767) ++r.clipped;
-        }
-        r.samples += n;
-    }
+    std::string bytes = ReadBytes(out);
     fs::remove(out);
-    if (r.samples == 0 && r.why.empty()) r.why = "nothing was written";
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    // The tune's part of the output: the output runs on in silence before the tune starts and
+    // after it has ended.
+    auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v != 0; });
+    auto last = std::find_if(samples.rbegin(), samples.rend(), [](int16_t v) { return v != 0; }).base();
+    double sum = 0;
+    for (auto it = first; it < last; ++it) {
+        sum += double(*it) * *it;
+        if (*it >= 32767 || *it <= -32767) ++r.clipped;
+    }
+    r.samples = first < last ? static_cast<uint64_t>(last - first) : 0;
+    if (r.samples == 0 && r.why.empty()) r.why = "nothing was heard";
     r.level = 20 * std::log10(std::sqrt(sum / double(std::max<uint64_t>(r.samples, 1))) / 32768 + 1e-12);
     return r;
 }
@@ -211,8 +212,6 @@ TEST(AudioData, EveryTunePlaysThroughTheGameUnclippedAndAsLoudAsTheOthers)
         if (r.why.rfind("no music output", 0) == 0) GTEST_SKIP() << r.why;
         ASSERT_EQ(r.why, "") << name;
         EXPECT_EQ(r.clipped, 0u) << name << " clips";
-        std::printf("%s: %.1f s, %.1f dB, %llu clipped\n", name, double(r.samples) / (44100 * 2), r.level,
-                    static_cast<unsigned long long>(r.clipped));
         levels.push_back({name, r.level});
     }
     ASSERT_GE(levels.size(), 5u);
