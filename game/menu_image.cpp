@@ -54,7 +54,6 @@ void TMenuImage::mouseReleaseEvent(QMouseEvent* e)
 
 void TMenuImage::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    // The second press of a double click has been served as a press already; the double click
-    // itself presses nothing more.
-    if (clickable_) clicks_.DoubleClicked(*e);
+    // The second press of a double click goes down once, whether it came as a press too or not.
+    if (clickable_ && clicks_.DoubleClicked(*e)) emit MouseDown(e->buttons());
 }

@@ -196,39 +196,43 @@ TEST_F(Menu, TheArrowPicturesRepeatWithTheLeftButtonOnly)
     EXPECT_LE(TickCountMs() - start, 211);
 }
 
-// A double click on a picture is one click: "Players" changes once. On an arrow each press steps
-// once, and the last release ends the repeat.
+// A double click on a picture is one click: "Players" changes once. An arrow goes down twice, as
+// the second press of a double click goes down too: it steps twice, and the last release ends
+// its repeat.
 TEST_F(Menu, ADoubleClickOnAPictureIsOneClick)
 {
-    DoubleClick(form->PlayersImage);
-    EXPECT_EQ(form->NumPlayersLbl->text(), "2");
-    DoubleClick(form->PlayersImage);
-    EXPECT_EQ(form->NumPlayersLbl->text(), "1");
+    for (DoubleClickKind kind : {DoubleClickKind::OnTheScreen, DoubleClickKind::InAWindow}) {
+        SCOPED_TRACE(kind == DoubleClickKind::InAWindow ? "in a window" : "on the screen");
+        form->NumPlayersLbl->setText("1");
+        DoubleClick(form->PlayersImage, kind);
+        EXPECT_EQ(form->NumPlayersLbl->text(), "2");
+        DoubleClick(form->PlayersImage, kind);
+        EXPECT_EQ(form->NumPlayersLbl->text(), "1");
 
-    form->LevelCount = 10;
-    form->LevelLbl->setText("5");
-    TMenuImage* arrow = form->LevelUpImage;
-    bool held = false;
-    long long start = TickCountMs();
-    script = [&] {
-        // Each press is released at the repeat's first pump, as a quick click is.
-        if (held) {
-            held = false;
-            QTest::mouseRelease(arrow, Qt::LeftButton);
-        }
-        if (TickCountMs() - start > 1000) arrow->Tag = 0;   // a repeat nobody ends
-    };
-    held = true;
-    QTest::mousePress(arrow, Qt::LeftButton);
-    // The second press: the window system's release comes while its repeat runs, the double
-    // click after it.
-    held = true;
-    QTest::mousePress(arrow, Qt::LeftButton);
-    QTest::mouseDClick(arrow, Qt::LeftButton);
-    script = nullptr;
-    EXPECT_EQ(Level(), "7");
-    EXPECT_EQ(arrow->Tag, 0);
-    EXPECT_LT(TickCountMs() - start, 100) << "no repeat runs on after the double click";
+        form->LevelCount = 10;
+        form->LevelLbl->setText("5");
+        TMenuImage* arrow = form->LevelUpImage;
+        bool held = false;
+        long long start = TickCountMs();
+        script = [&] {
+            // Each press is released at its repeat's first pump, as in a quick click.
+            if (held) {
+                held = false;
+                QTest::mouseRelease(arrow, Qt::LeftButton);
+            }
+            if (TickCountMs() - start > 1000) arrow->Tag = 0;   // a repeat that nothing ends
+        };
+        const QPoint at = arrow->rect().center();
+        held = true;
+        SendMouse(arrow, QEvent::MouseButtonPress, at, 100);
+        // The second press: the window system's release comes while its repeat runs.
+        held = true;
+        SecondPress(arrow, kind, at, 200);
+        script = nullptr;
+        EXPECT_EQ(Level(), "7");
+        EXPECT_EQ(arrow->Tag, 0);
+        EXPECT_LT(TickCountMs() - start, 100) << "no repeat runs on after the double click";
+    }
 }
 
 TEST_F(Menu, StartingAGameOrOpeningAWindowEndsARepeat)

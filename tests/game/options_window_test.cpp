@@ -400,15 +400,18 @@ TEST_F(OptionsWindowTest, SwitchesToggleOnClickAndEnterOnlyWhenEnabled)
 TEST_F(OptionsWindowTest, ADoubleClickSwitchesOnce)
 {
     form->show();
-    for (QLineEdit* e : {form->SoundEdit, form->MusicEdit}) {
-        DoubleClick(e);
-        EXPECT_EQ(e->text(), "Off") << e->objectName().toStdString();
-        QTest::mouseClick(e, Qt::LeftButton);
-        EXPECT_EQ(e->text(), "On") << "the next click switches again";
-        DoubleClick(e);
-        DoubleClick(e);
-        EXPECT_EQ(e->text(), "On");
-    }
+    for (DoubleClickKind kind : {DoubleClickKind::OnTheScreen, DoubleClickKind::InAWindow})
+        for (QLineEdit* e : {form->SoundEdit, form->MusicEdit}) {
+            SCOPED_TRACE(e->objectName().toStdString() + (kind == DoubleClickKind::InAWindow ? " in a window" : ""));
+            e->setText("On");
+            DoubleClick(e, kind);
+            EXPECT_EQ(e->text(), "Off");
+            QTest::mouseClick(e, Qt::LeftButton);
+            EXPECT_EQ(e->text(), "On") << "the next click switches again";
+            DoubleClick(e, kind);
+            DoubleClick(e, kind);
+            EXPECT_EQ(e->text(), "On");
+        }
 }
 
 TEST_F(OptionsWindowTest, TheReturnPictureIsTheMenusAndLeadsBack)
