@@ -220,6 +220,9 @@ void TMainForm::QuitProgram()
     W.Stopped = true;
     if (InitDone && OptionsForm) {
         try {
+            // Closing the program is a way out of the settings too: the speed box's rule for
+            // leaving it runs first, so the file always gets a number.
+            OptionsForm->GameSpeedEditExit();
             OptionsForm->SaveOptions();
         } catch (const std::exception& e) {
             ShowException(e);

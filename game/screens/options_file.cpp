@@ -116,9 +116,6 @@ std::string TOptionsForm::OptionsText() const
 
 void TOptionsForm::SaveOptions()
 {
-    // The program can be closed while the speed box is being edited: the box's rule for leaving
-    // it runs on that way out too, so the file always gets a number.
-    GameSpeedEditExit();
     if (FileExists(OptionsFileName) && FileGetAttr(OptionsFileName) == faReadOnly) {
         if (MessageDlg("The 'Options.dat' file is read-only. Do you want to make this file write able?",
                        mtConfirmation, mbYes | mbNo) != mrYes) {
