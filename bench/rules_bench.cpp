@@ -27,6 +27,7 @@ public:
     int ReadJoystick(int, JoystickReading&) override { return 0; }
     void SetLevelTitle(const char*) override {}
     void ShowError(const char*) override {}
+    void ShowException(const std::exception&) override {}
 };
 
 void StartTwoPlayers(World& w)

@@ -37,14 +37,6 @@ const char* const WAVMessage =
 const char* const MIDIMessage =
     "Error loading MIDI Music Please make sure the 'Music' folder exists in the directory of this program.";
 
-// Turns a settings switch off for good.
-void SwitchOff(QLineEdit* edit)
-{
-    if (!edit) return;
-    edit->setText("Off");
-    edit->setEnabled(false);
-}
-
 QLineEdit* SettingsEdit(QLineEdit* TOptionsForm::*edit) { return OptionsForm ? OptionsForm->*edit : nullptr; }
 
 } // namespace
@@ -70,7 +62,7 @@ bool TMainForm::LoadSounds()
         }
     } catch (const std::exception& e) {
         ShowException(e);
-        SwitchOff(SettingsEdit(&TOptionsForm::SoundEdit));
+        TOptionsForm::SwitchOffForGood(SettingsEdit(&TOptionsForm::SoundEdit));
         SoundOn = 0;
         MessageDlg(WAVMessage, mtError, mbOK);
         return true;
@@ -85,6 +77,8 @@ bool TMainForm::LoadMusic()
         MidiCount = 0;
         while (MidiCount < MidiSlots) {
             ProcessMessages();
+            // Closing the window here has released the music: the loading ends with the program.
+            if (Quitting()) break;
             char name[32];
             std::snprintf(name, sizeof name, "MIDIFILE%02d.MID", MidiCount);
             std::string file = std::string(MusicDir) + name;
@@ -95,7 +89,7 @@ bool TMainForm::LoadMusic()
         if (MidiCount > 0) MusicOn = 1;
     } catch (const std::exception& e) {
         ShowException(e);
-        SwitchOff(SettingsEdit(&TOptionsForm::MusicEdit));
+        TOptionsForm::SwitchOffForGood(SettingsEdit(&TOptionsForm::MusicEdit));
         MusicOn = 0;
         MusicFailed = true;
         MessageDlg(MIDIMessage, mtError, mbOK);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -23,7 +22,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 const QColor WelcomeGround(1, 0, 51);
-const QColor Grey(128, 128, 128);
 
 // The name of level file n: data folder, level folder, "FELD." and the number in two digits
 // at least.
@@ -97,6 +95,7 @@ std::string TMainForm::DataDir() const { return dataDir_; }
 
 void TMainForm::ProcessMessages() { ::ProcessMessages(); }
 void TMainForm::ShowError(const char* text) { MessageDlg(text, mtError, mbOK); }
+void TMainForm::ShowException(const std::exception& e) { ::ShowException(e); }
 
 void TMainForm::FormKeyPress(char)
 {
@@ -194,24 +193,18 @@ void TMainForm::ListJoysticks()
 void TMainForm::ApplySoundSwitch()
 {
     if (!OptionsForm) return;
-    QLineEdit* edit = OptionsForm->SoundEdit;
     if (SoundOn == 1) {
-        if (edit->text() == "Off") SoundOn = 0;
+        if (OptionsForm->SoundEdit->text() == "Off") SoundOn = 0;
         return;
     }
-    edit->setText("Off");
-    QPalette pal = edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, QPalette::Base, Grey);
-    edit->setPalette(pal);
-    edit->setEnabled(false);
+    TOptionsForm::SwitchOffForGood(OptionsForm->SoundEdit);
 }
 
 void TMainForm::ApplyMusicFailure()
 {
     if (!MusicFailed || !OptionsForm) return;
     MusicOn = 0;
-    OptionsForm->MusicEdit->setText("Off");
-    OptionsForm->MusicEdit->setEnabled(false);
+    TOptionsForm::SwitchOffForGood(OptionsForm->MusicEdit);
 }
 
 int TMainForm::FreeDirectDraw()
@@ -231,6 +224,9 @@ void TMainForm::QuitProgram()
     W.Stopped = true;
     if (InitDone && OptionsForm) {
         try {
+            // Closing the program is a way out of the settings too: the speed box's rule for
+            // leaving it runs first, so the file always gets a number.
+            OptionsForm->GameSpeedEditExit();
             OptionsForm->SaveOptions();
         } catch (const std::exception& e) {
             ShowException(e);

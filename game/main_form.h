@@ -47,6 +47,7 @@ public:
     int ReadJoystick(int player, JoystickReading& r) override;
     void SetLevelTitle(const char* caption) override;
     void ShowError(const char* text) override;
+    void ShowException(const std::exception& e) override;
 
     // ---- Start-up and quitting ----------------------------------------------------------------
     // The 800 x 600 screen picture (16-bit colour) that everything is drawn into; the window's

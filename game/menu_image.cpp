@@ -40,15 +40,20 @@ void TMenuImage::paintEvent(QPaintEvent*)
 void TMenuImage::mousePressEvent(QMouseEvent* e)
 {
     if (!clickable_) return;
-    if (e->button() == Qt::LeftButton) leftDown_ = true;
+    clicks_.Pressed(*e);
     emit MouseDown(e->buttons());
 }
 
 void TMenuImage::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!clickable_) return;
-    bool click = e->button() == Qt::LeftButton && leftDown_ && rect().contains(e->position().toPoint());
-    if (e->button() == Qt::LeftButton) leftDown_ = false;
+    bool click = clicks_.Released(*this, *e);
     emit MouseUp(e->button());
     if (click) emit Click();
+}
+
+void TMenuImage::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click goes down once, whether it came as a press too or not.
+    if (clickable_ && clicks_.DoubleClicked(*e)) emit MouseDown(e->buttons());
 }

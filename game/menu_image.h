@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/click_watch.h"
+
 class TMenuImage : public QWidget {
     Q_OBJECT
 public:
@@ -22,16 +24,17 @@ signals:
     void MouseDown(Qt::MouseButtons buttons);
     // A mouse button went up after it went down on the picture.
     void MouseUp(Qt::MouseButton button);
-    // The left button went down and up on the picture.
+    // The left button went down and up on the picture; a double click is one click.
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     bool clickable_;
-    bool leftDown_ = false;
+    ClickWatch clicks_;
     QImage picture_;
 };

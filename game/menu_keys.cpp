@@ -46,6 +46,10 @@ void TMainForm::AbortQuestion()
         EndGame();
         return;
     }
+    // The keys released while the box had the keyboard never reached the players: they stand
+    // until a key still held sets them walking again with its next repeat.
+    W.Player1.Direction = dirNone;
+    W.Player2.Direction = dirNone;
     DrawRoom(W, *this);
     Paused = 0;
 }

@@ -59,6 +59,8 @@ void TMainForm::RunLevelRepeat(int which)
         if (!RepeatMayGoOn(which)) break;
         ::ProcessMessages();
         if (Quitting() || ScreenState() != TScreenState::Menu) break;
+        // A further key-down served just now has taken this pass's step and restarted the hold.
+        if (r.hold > 0) continue;
         if (!LevelStep(which)) break;
         for (int i = 0; i < RepeatMs && r.hold == 0 && RepeatMayGoOn(which); ++i) {
             ::ProcessMessages();

@@ -2,18 +2,38 @@
 
 #include <map>
 
+#include "platform/midi_times.h"
 #include "platform/sound.h"
 
 namespace {
-std::map<TrackId, MusicTrack*> loaded;
+
+struct Loaded {
+    MusicTrack* track;
+    double end;  // seconds until the tune has ended; -1 when the stream says when
+};
+std::map<TrackId, Loaded> loaded;
 TrackId lastNumber = 0;
 TrackId startedLast = 0;
 
 MusicTrack* Find(TrackId t)
 {
     auto it = loaded.find(t);
-    return it == loaded.end() ? nullptr : it->second;
+    return it == loaded.end() ? nullptr : it->second.track;
 }
+
+// A tune has ended this long after its last note's release: the synthesiser's echo of it, which
+// goes on for seconds, is not waited for.
+constexpr double TuneTail = 0.3;
+
+// When a music file has ended, in seconds from its start: a MIDI tune after its last note; the
+// stream itself tells the end of other music.
+double EndOf(const std::string& path, MusicKind kind)
+{
+    MidiTimes t;
+    if (kind != MusicKind::Midi || !ReadMidiFileTimes(path, t) || t.NotesEnd < 0) return -1;
+    return t.NotesEnd + TuneTail;
+}
+
 } // namespace
 
 TrackId LoadTrack(const std::string& path, MusicKind kind)
@@ -21,7 +41,7 @@ TrackId LoadTrack(const std::string& path, MusicKind kind)
     if (!SoundDeviceOpen()) return 0;
     MusicTrack* m = SoundDevice().LoadMusic(path, kind);
     if (!m) return 0;
-    loaded[++lastNumber] = m;
+    loaded[++lastNumber] = Loaded{m, EndOf(path, kind)};
     return lastNumber;
 }
 
@@ -35,7 +55,16 @@ bool StartTrack(TrackId track)
 
 bool TrackPlaying(TrackId track)
 {
-    return Find(track) && track == startedLast && SoundDevice().MusicPlaying();
+    auto it = loaded.find(track);
+    if (it == loaded.end() || track != startedLast) return false;
+    ISoundDevice& d = SoundDevice();
+    if (!d.MusicPlaying()) return false;
+    if (it->second.end >= 0 && d.MusicSeconds() >= it->second.end) {
+        // Only the echo is left: the tune has ended, and the stream is free for the next one.
+        d.HaltMusic();
+        return false;
+    }
+    return true;
 }
 
 void StopTrack(TrackId track)

@@ -16,7 +16,9 @@ TrackId LoadTrack(const std::string& path, MusicKind kind);
 bool StartTrack(TrackId track);
 // Stops the track if it is the one started last and still plays.
 void StopTrack(TrackId track);
-// Whether the track is the one started last and the stream still plays.
+// Whether the track is the one started last and the stream still plays it. A MIDI tune has ended
+// shortly after its last note's release, while the synthesiser's echo of it would sound on for
+// seconds: the stream is stopped then and the tune no longer plays.
 bool TrackPlaying(TrackId track);
 // Releases the track, stopping it first when it plays.
 void FreeTrack(TrackId track);

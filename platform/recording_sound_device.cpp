@@ -52,6 +52,7 @@ bool RecordingSoundDevice::PlayMusic(MusicTrack* track)
 {
     if (MusicPlayFails) return false;
     playing_ = reinterpret_cast<Track*>(track);
+    PlayedSeconds = 0;
     Log.push_back("music " + std::filesystem::path(playing_->Path).filename().string());
     return true;
 }

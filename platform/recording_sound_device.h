@@ -34,6 +34,8 @@ public:
 
     // The track on the stream has played to its end.
     void EndMusic() { playing_ = nullptr; }
+    // Seconds of the track on the stream played so far: 0 when it starts; a test moves it on.
+    double PlayedSeconds = 0;
     // The track the stream plays, or null.
     const Track* Playing() const { return playing_; }
     static const Buffer& BufferOf(const SoundBuffer* b) { return *reinterpret_cast<const Buffer*>(b); }
@@ -49,6 +51,7 @@ public:
     bool PlayMusic(MusicTrack* track) override;
     void HaltMusic() override;
     bool MusicPlaying() override { return playing_ != nullptr; }
+    double MusicSeconds() override { return PlayedSeconds; }
     void FreeMusic(MusicTrack* track) override;
     std::string LastError() override { return "recording device told to fail"; }
 

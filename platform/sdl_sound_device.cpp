@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ public:
     ~SdlSoundDevice() override
     {
         if (!open_) return;
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();
@@ -60,6 +62,12 @@ public:
             return false;
         }
         Mix_AllocateChannels(256);
+        int channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&rate_, &format, &channels);
+        frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+        // The output's clock: every buffer the mixer fills is counted in frames.
+        Mix_SetPostMix(CountMixed, this);
         open_ = true;
         return true;
     }
@@ -119,8 +127,10 @@ public:
 
     bool PlayMusic(MusicTrack* track) override
     {
-        if (Mix_PlayMusic(MusicOf(track), 0) == 0) return true;
-        return Fail("the music cannot be played: ");
+        if (Mix_PlayMusic(MusicOf(track), 0) != 0) return Fail("the music cannot be played: ");
+        // The track is mixed from the next buffer on.
+        musicStart_ = mixed_.load();
+        return true;
     }
 
     void HaltMusic() override
@@ -129,10 +139,21 @@ public:
     }
 
     bool MusicPlaying() override { return open_ && Mix_PlayingMusic(); }
+    double MusicSeconds() override
+    {
+        return open_ && rate_ > 0 ? double(mixed_.load() - musicStart_) / rate_ : 0.0;
+    }
     void FreeMusic(MusicTrack* track) override { Mix_FreeMusic(MusicOf(track)); }
     std::string LastError() override { return error_; }
 
 private:
+    // Runs on the audio thread after each buffer is mixed.
+    static void SDLCALL CountMixed(void* self, Uint8*, int bytes)
+    {
+        auto* d = static_cast<SdlSoundDevice*>(self);
+        if (d->frameBytes_ > 0) d->mixed_ += static_cast<uint64_t>(bytes / d->frameBytes_);
+    }
+
     bool Say(const std::string& what)
     {
         error_ = what;
@@ -143,6 +164,10 @@ private:
     std::string soundFonts_;
     std::string error_;
     bool open_ = false;
+    int rate_ = 0;
+    int frameBytes_ = 0;
+    std::atomic<uint64_t> mixed_{0};  // frames mixed since the output opened
+    uint64_t musicStart_ = 0;         // mixed_ when the track on the music stream started
 };
 
 } // namespace

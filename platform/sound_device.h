@@ -39,6 +39,9 @@ public:
     virtual void HaltMusic() = 0;
     // Whether the music stream is playing.
     virtual bool MusicPlaying() = 0;
+    // Seconds of the track on the music stream that have been mixed into the output since it
+    // started: the tune's own clock, however fast the output runs.
+    virtual double MusicSeconds() = 0;
     virtual void FreeMusic(MusicTrack* track) = 0;
 
     // What went wrong last, for the error boxes.

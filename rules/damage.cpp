@@ -40,7 +40,9 @@ bool StandsAt(const World& w, const TPlayer& p, int x, int y)
 
 } // namespace
 
-void DamagePlayer(World& w, IGameHost& host, int32_t amount, int32_t playerCode, uint8_t withSound)
+namespace {
+
+void Damage(World& w, IGameHost& host, int32_t amount, int32_t playerCode, uint8_t withSound)
 {
     TPlayer& p = playerCode == ocPlayer1 ? w.Player1 : w.Player2;
     if (p.ShieldTime <= 0 || amount >= ShieldPiercing) {
@@ -64,6 +66,18 @@ void DamagePlayer(World& w, IGameHost& host, int32_t amount, int32_t playerCode,
         if (!wasDead) return;
     }
     if (withSound == 1) PlayPlayerEffect(w, host, p, EffectLoseLife);
+}
+
+} // namespace
+
+void DamagePlayer(World& w, IGameHost& host, int32_t amount, int32_t playerCode, uint8_t withSound)
+{
+    // An error on the way is shown and the hit ends there; the player keeps what it changed.
+    try {
+        Damage(w, host, amount, playerCode, withSound);
+    } catch (const std::exception& e) {
+        host.ShowException(e);
+    }
 }
 
 void ExplodeBomb(World& w, IGameHost& host, int32_t x, int32_t y, uint8_t withSound)

@@ -7,8 +7,8 @@
 
 // Hurts the player whose tile code is playerCode (25: player 1, anything else player 2) by amount
 // per cent; a shield stops hits below 200. Life below 0 kills him: his tile leaves the map and his
-// die effect plays; otherwise withSound 1 plays his lose-life effect. Called for every bite, dart,
-// beam, death field and blast.
+// die effect plays; otherwise withSound 1 plays his lose-life effect. An error on the way is shown
+// through the host and the call returns. Called for every bite, dart, beam, death field and blast.
 void DamagePlayer(World& w, IGameHost& host, int32_t amount, int32_t playerCode, uint8_t withSound);
 
 // Explodes the bomb at (x, y) of the current room: a player standing there is hit, the centre

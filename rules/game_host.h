@@ -3,6 +3,7 @@
 // sound effects, joysticks and random numbers. The game window implements it; tests use a
 // recording fake.
 #include <cstdint>
+#include <exception>
 
 struct World;
 
@@ -45,4 +46,8 @@ public:
 
     // Shows an error box with an OK button.
     virtual void ShowError(const char* text) = 0;
+
+    // Shows an error caught by a rule that reports it and goes on, in the program's standard
+    // exception box.
+    virtual void ShowException(const std::exception& e) = 0;
 };

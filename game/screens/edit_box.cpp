@@ -7,10 +7,22 @@
 
 TEdit::TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 
+void TEdit::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    clicks_.Pressed(*e);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
+    if (clicks_.Released(*this, *e)) emit Click();
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseDoubleClickEvent(e);
+    clicks_.DoubleClicked(*e);
 }
 
 void TEdit::keyReleaseEvent(QKeyEvent* e)

@@ -3,6 +3,8 @@
 // virtual-key code in it) and reports clicks and released keys as the game's handlers want them.
 #include <QLineEdit>
 
+#include "platform/click_watch.h"
+
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -12,12 +14,17 @@ public:
     int Tag = 0;
 
 signals:
-    // The left button was released inside the box.
+    // The left button went down and up inside the box; a double click is one click.
     void Click();
     // A key was released while the box had the focus (virtual-key code; held keys report once).
     void KeyUp(int vk);
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    ClickWatch clicks_;
 };

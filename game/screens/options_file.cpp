@@ -15,8 +15,6 @@ namespace {
 
 // A text field holds at most this many characters.
 constexpr size_t FieldMaxLength = 49;
-// A longer speed text than the box holds is kept by its value.
-constexpr int SpeedBoxLength = 10;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -79,9 +77,11 @@ void TOptionsForm::LoadOptions()
     }
     try {
         FieldReader f(in);
-        std::string speed = f.Text();
+        // The box's rule sees the stored text whole; a number longer than the box stands by its
+        // value.
+        std::string speed = SpeedAfterChange(f.Text());
         int value = 0;
-        if (static_cast<int>(speed.size()) > SpeedBoxLength && TryStrToInt(speed, value)) speed = std::to_string(value);
+        if (static_cast<int>(speed.size()) > SpeedMaxLength && TryStrToInt(speed, value)) speed = std::to_string(value);
         GameSpeedEdit->setText(FromFile(speed));
         for (int p = 1; p <= 2; ++p) {
             ApplyIndex(p == 1 ? P1ControlBox : P2ControlBox, f.Number());

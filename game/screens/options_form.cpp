@@ -22,6 +22,7 @@ const QColor CaptionRed(224, 0, 0);
 const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
 const QColor ComboBack(1, 0, 51);
 const QColor KeyNameBlue(0, 0, 255);
+const QColor SwitchedOffGrey(128, 128, 128);
 
 // Where each key box stands, and the initial binding, by player and slot.
 struct KeyBoxPlace {
@@ -46,8 +47,6 @@ constexpr KeyBoxPlace KeyBoxPlaces[2][KeySlotCount] = {
      {"P2MenuEdit", "Menu:", 653, 278, 65}},
 };
 constexpr int KeyBoxWidth = 76, EditHeight = 38;
-// The speed box holds at most this many characters, so every speed it takes fits the file.
-constexpr int SpeedMaxLength = 10;
 
 void Colour(QWidget* w, const QColor& text, const QColor& back)
 {
@@ -317,11 +316,17 @@ void TOptionsForm::FormKeyUp(int key)
 
 void TOptionsForm::ReturnImageClick() { ReturnToMenu(); }
 
-void TOptionsForm::GameSpeedEditChange()
+std::string TOptionsForm::SpeedAfterChange(const std::string& text)
 {
     int v = 0;
+    return text.empty() || TryStrToInt(text, v) ? text : "20";
+}
+
+void TOptionsForm::GameSpeedEditChange()
+{
     std::string text = GameSpeedEdit->text().toStdString();
-    if (!text.empty() && !TryStrToInt(text, v)) GameSpeedEdit->setText("20");
+    std::string after = SpeedAfterChange(text);
+    if (after != text) GameSpeedEdit->setText(QString::fromStdString(after));
 }
 
 void TOptionsForm::GameSpeedEditExit()
@@ -339,4 +344,15 @@ void TOptionsForm::MusicEditClick() { Toggle(MusicEdit); }
 void TOptionsForm::MusicEditKeyUp(int key)
 {
     if (key == VK_RETURN) Toggle(MusicEdit);
+}
+
+void TOptionsForm::SwitchOffForGood(QLineEdit* edit)
+{
+    if (!edit) return;
+    edit->setText("Off");
+    QPalette pal = edit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, SwitchedOffGrey);
+    edit->setPalette(pal);
+    edit->setEnabled(false);
 }

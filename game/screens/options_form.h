@@ -78,10 +78,17 @@ public:
     void ReturnImageClick();
     void GameSpeedEditChange();
     void GameSpeedEditExit();
+    // The speed box's rule for a change, on a text: one that is not empty and no integer becomes
+    // "20".
+    static std::string SpeedAfterChange(const std::string& text);
     void SoundEditClick();
     void SoundEditKeyUp(int key);
     void MusicEditClick();
     void MusicEditKeyUp(int key);
+
+    // Turns the sound or music switch off for good once its device has failed: "Off", grey and
+    // disabled, so that the window can no longer switch it on.
+    static void SwitchOffForGood(QLineEdit* edit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -94,6 +101,9 @@ private:
 };
 
 extern TOptionsForm* OptionsForm;
+
+// The speed box holds at most this many characters: every 32-bit number fits.
+inline constexpr int SpeedMaxLength = 11;
 
 // The settings file's name, in the current folder.
 inline constexpr const char* OptionsFileName = "Options.dat";

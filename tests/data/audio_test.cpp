@@ -5,11 +5,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +21,9 @@
 #include <vector>
 
 #include "data_files.h"
+#include "platform/midi_times.h"
+#include "platform/sound.h"
+#include "support/sound_files.h"
 
 namespace fs = std::filesystem;
 
@@ -38,11 +45,6 @@ uint32_t Le32(const std::string& s, size_t i)
     return At(s, i) | At(s, i + 1) << 8 | At(s, i + 2) << 16 | static_cast<uint32_t>(At(s, i + 3)) << 24;
 }
 uint16_t Le16(const std::string& s, size_t i) { return static_cast<uint16_t>(At(s, i) | At(s, i + 1) << 8); }
-uint32_t Be32(const std::string& s, size_t i)
-{
-    return static_cast<uint32_t>(At(s, i)) << 24 | At(s, i + 1) << 16 | At(s, i + 2) << 8 | At(s, i + 3);
-}
-uint16_t Be16(const std::string& s, size_t i) { return static_cast<uint16_t>(At(s, i) << 8 | At(s, i + 1)); }
 
 const char* EffectNames[13] = {"BulletShoot", "GrabHealth", "GrabMoney", "GrabKey", "GrabBomb",
                                "LoseLife", "Die", "OpenDoor", "BulletHit-Heart", "WarpToNextLevel",
@@ -135,63 +137,6 @@ TEST(AudioData, PlayerTwoEffectsAreTheSameSoundsAtAnotherPitch)
     }
 }
 
-// Length in seconds of a Standard MIDI File, from its tempo changes and its last event.
-double MidiSeconds(const std::string& s, int& tracks, int& notes)
-{
-    EXPECT_EQ(s.compare(0, 4, "MThd"), 0);
-    EXPECT_EQ(Be32(s, 4), 6u);
-    int division = Be16(s, 12);
-    tracks = 0;
-    notes = 0;
-    std::vector<std::pair<uint32_t, uint32_t>> tempos; // tick, microseconds per quarter
-    uint32_t lastTick = 0;
-    for (size_t at = 14; at + 8 <= s.size();) {
-        EXPECT_EQ(s.compare(at, 4, "MTrk"), 0) << "chunk at " << at;
-        uint32_t len = Be32(s, at + 4);
-        size_t p = at + 8, end = p + len;
-        if (end > s.size()) {
-            ADD_FAILURE() << "track runs past the end";
-            return 0;
-        }
-        uint32_t tick = 0;
-        uint8_t status = 0;
-        while (p < end) {
-            uint32_t delta = 0;
-            uint8_t b;
-            do {
-                b = At(s, p++);
-                delta = (delta << 7) | (b & 0x7F);
-            } while (b & 0x80);
-            tick += delta;
-            if (At(s, p) & 0x80) status = At(s, p++);
-            if (status == 0xFF) {
-                uint8_t type = At(s, p++);
-                uint32_t l = 0;
-                do {
-                    b = At(s, p++);
-                    l = (l << 7) | (b & 0x7F);
-                } while (b & 0x80);
-                if (type == 0x51) tempos.push_back({tick, static_cast<uint32_t>(At(s, p) << 16 | At(s, p + 1) << 8 | At(s, p + 2))});
-                p += l;
-            } else {
-                int kind = status & 0xF0;
-                if (kind == 0x90 && At(s, p + 1) != 0) ++notes;
-                p += (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-            }
-        }
-        lastTick = std::max(lastTick, tick);
-        ++tracks;
-        at = end;
-    }
-    if (tempos.empty()) tempos.push_back({0, 500000});
-    double seconds = 0;
-    for (size_t i = 0; i < tempos.size(); ++i) {
-        uint32_t until = i + 1 < tempos.size() ? tempos[i + 1].first : lastTick;
-        seconds += double(until - tempos[i].first) / division * tempos[i].second / 1e6;
-    }
-    return seconds;
-}
-
 TEST(AudioData, MusicFilesAreMinuteLongTunes)
 {
     int count = 0;
@@ -199,14 +144,84 @@ TEST(AudioData, MusicFilesAreMinuteLongTunes)
         char name[32];
         std::snprintf(name, sizeof name, "Music/MIDIFILE%02d.MID", count);
         if (!fs::exists(Data + name)) break;
-        int tracks = 0, notes = 0;
-        double seconds = MidiSeconds(ReadBytes(Data + name), tracks, notes);
-        EXPECT_GE(seconds, 60) << name;
-        EXPECT_LE(seconds, 180) << name;
-        EXPECT_GE(tracks, 3) << name;
-        EXPECT_GT(notes, 200) << name;
+        MidiTimes t;
+        ASSERT_TRUE(ReadMidiFileTimes(Data + name, t)) << name;
+        EXPECT_GE(t.End, 60) << name;
+        EXPECT_LE(t.End, 180) << name;
+        EXPECT_GE(t.Tracks, 3) << name;
+        EXPECT_GT(t.Notes, 200) << name;
     }
     EXPECT_GE(count, 5);
+}
+
+// What a tune sounds like through the game's own sound path: the sound module on the SDL_mixer
+// device, whose mixed output SDL's disk driver writes to a file as fast as it can be made.
+struct Rendering {
+    std::string why;        // empty when the tune played through
+    uint64_t samples = 0;
+    uint64_t clipped = 0;   // samples at full scale
+    double level = 0;       // the loudness, in dB of full scale (RMS)
+};
+
+Rendering RenderTune(const std::string& tune, const fs::path& out)
+{
+    Rendering r;
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+        ScopedEnv delay("SDL_DISKAUDIODELAY", "0");
+        ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
+        UseSoundDevice(MakeSdlSoundDevice());
+        int slot = -1;
+        if (InitSound() == 0 || InitMusic() == 0) r.why = "no music output: " + SoundDevice().LastError();
+        else if ((slot = LoadMidi(tune)) < 0) r.why = "the tune does not load";
+        else if (PlayMidi(slot) != 1) r.why = "the tune does not start";
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (r.why.empty() && PollMidi(slot) == msPlaying)
+            if (std::chrono::steady_clock::now() > end) r.why = "the tune did not end";
+            else SDL_Delay(1);
+        UseSoundDevice(nullptr);   // closes the output, so the file is complete
+    }
+    std::string bytes = ReadBytes(out);
+    fs::remove(out);
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    // The tune's part of the output: the output runs on in silence before the tune starts and
+    // after it has ended.
+    auto first = std::find_if(samples.begin(), samples.end(), [](int16_t v) { return v != 0; });
+    auto last = std::find_if(samples.rbegin(), samples.rend(), [](int16_t v) { return v != 0; }).base();
+    double sum = 0;
+    for (auto it = first; it < last; ++it) {
+        sum += double(*it) * *it;
+        if (*it >= 32767 || *it <= -32767) ++r.clipped;
+    }
+    r.samples = first < last ? static_cast<uint64_t>(last - first) : 0;
+    if (r.samples == 0 && r.why.empty()) r.why = "nothing was heard";
+    r.level = 20 * std::log10(std::sqrt(sum / double(std::max<uint64_t>(r.samples, 1))) / 32768 + 1e-12);
+    return r;
+}
+
+// Every shipped tune at full music volume with the game's sound font: no sample clips, and each
+// is about as loud as the others.
+TEST(AudioData, EveryTunePlaysThroughTheGameUnclippedAndAsLoudAsTheOthers)
+{
+    std::vector<std::pair<std::string, double>> levels;
+    for (int n = 0;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Music/MIDIFILE%02d.MID", n);
+        if (!fs::exists(Data + name)) break;
+        Rendering r = RenderTune(Data + name, fs::temp_directory_path() / ("zarv-tune-" + std::to_string(getpid()) + ".raw"));
+        if (r.why.rfind("no music output", 0) == 0) GTEST_SKIP() << r.why;
+        ASSERT_EQ(r.why, "") << name;
+        EXPECT_EQ(r.clipped, 0u) << name << " clips";
+        levels.push_back({name, r.level});
+    }
+    ASSERT_GE(levels.size(), 5u);
+    for (auto& [name, level] : levels) {
+        double others = 0;
+        for (auto& [other, l] : levels) others += other == name ? 0 : l;
+        others /= double(levels.size() - 1);
+        EXPECT_NEAR(level, others, 6.0) << name << " against the others' mean";
+    }
 }
 
 TEST(AudioData, OpeningSongDecodesAndLastsHalfAMinuteToAMinute)

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 
 #include "game/main_form.h"
 #include "game/screens/options_form.h"
@@ -283,6 +284,21 @@ TEST_F(GameAudioTest, WithoutASynthesiserMusicFilesGiveOneMessageAndTheSwitchGoe
         EXPECT_EQ(OptionsForm->MusicEdit->text(), c.file ? "Off" : "On");
         EXPECT_EQ(OptionsForm->MusicEdit->isEnabled(), !c.file);
     }
+}
+
+// The window closed while the music loads: the loading loop ends there, without loading the
+// next file from the released music and without an error box while the program ends.
+TEST_F(GameAudioTest, ClosingTheWindowWhileTheMusicLoadsEndsTheLoadingQuietly)
+{
+    for (int n = 0; n < 3; ++n) WriteMusic(n);
+    InitSound();
+    QCoreApplication::postEvent(form.get(), new QCloseEvent);
+    EXPECT_FALSE(form->LoadMusic());
+    EXPECT_TRUE(form->Quitting());
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_FALSE(form->MusicFailed);
+    EXPECT_TRUE(OptionsForm->MusicEdit->isEnabled());
+    ResetApplicationTerminated();
 }
 
 TEST_F(GameAudioTest, ATuneThatCannotPlayIsReportedOnceAndNotPlayedAgain)

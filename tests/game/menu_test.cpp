@@ -4,6 +4,7 @@
 
 #include "flow_fixture.h"
 #include "platform/keys.h"
+#include "support/mouse_clicks.h"
 
 namespace {
 
@@ -147,6 +148,33 @@ TEST_F(Menu, TheKeysOwnRepeatStepsOnceEachAndRestartsTheHoldWithoutNesting)
     EXPECT_LE(TickCountMs() - start, 401);
 }
 
+// A further key-down of the held arrow in the first run of the message loop of a 35 ms pass steps
+// once and restarts the hold: that pass takes no step of its own.
+TEST_F(Menu, AKeyDownAtThePassesFirstPumpStepsOnceAndRestartsTheHold)
+{
+    form->LevelCount = 10;
+    form->LevelLbl->setText("2");
+    std::vector<std::pair<long long, std::string>> seen;
+    long long start = TickCountMs();
+    bool sent = false;
+    script = [&] {
+        long long t = TickCountMs() - start;
+        // The pass after the step at 210 ms begins at 245 ms.
+        if (!sent && t == 245) {
+            sent = true;
+            form->FormKeyDown(VK_F6);
+        }
+        if (seen.empty() || seen.back().second != Level()) seen.push_back({t, Level()});
+        if (t == 500) form->FormKeyUp(VK_F6);
+    };
+    form->FormKeyDown(VK_F6);
+    script = nullptr;
+    const std::vector<std::pair<long long, std::string>> expected = {
+        {1, "3"}, {210, "4"}, {245, "5"}, {455, "6"}, {490, "7"}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(hook.maxDepth, 1);
+}
+
 TEST_F(Menu, TheArrowPicturesRepeatWithTheLeftButtonOnly)
 {
     form->LevelCount = 10;
@@ -166,6 +194,45 @@ TEST_F(Menu, TheArrowPicturesRepeatWithTheLeftButtonOnly)
     EXPECT_EQ(Level(), "9") << "0 steps down to the last level";
     EXPECT_EQ(form->LevelDownImage->Tag, 0) << "any button's release ends the repeat";
     EXPECT_LE(TickCountMs() - start, 211);
+}
+
+// A double click on a picture is one click: "Players" changes once. An arrow goes down twice, as
+// the second press of a double click goes down too: it steps twice, and the last release ends
+// its repeat.
+TEST_F(Menu, ADoubleClickOnAPictureIsOneClick)
+{
+    for (DoubleClickKind kind : {DoubleClickKind::OnTheScreen, DoubleClickKind::InAWindow}) {
+        SCOPED_TRACE(kind == DoubleClickKind::InAWindow ? "in a window" : "on the screen");
+        form->NumPlayersLbl->setText("1");
+        DoubleClick(form->PlayersImage, kind);
+        EXPECT_EQ(form->NumPlayersLbl->text(), "2");
+        DoubleClick(form->PlayersImage, kind);
+        EXPECT_EQ(form->NumPlayersLbl->text(), "1");
+
+        form->LevelCount = 10;
+        form->LevelLbl->setText("5");
+        TMenuImage* arrow = form->LevelUpImage;
+        bool held = false;
+        long long start = TickCountMs();
+        script = [&] {
+            // Each press is released at its repeat's first pump, as in a quick click.
+            if (held) {
+                held = false;
+                QTest::mouseRelease(arrow, Qt::LeftButton);
+            }
+            if (TickCountMs() - start > 1000) arrow->Tag = 0;   // a repeat that nothing ends
+        };
+        const QPoint at = arrow->rect().center();
+        held = true;
+        SendMouse(arrow, QEvent::MouseButtonPress, at, 100);
+        // The second press: the window system's release comes while its repeat runs.
+        held = true;
+        SecondPress(arrow, kind, at, 200);
+        script = nullptr;
+        EXPECT_EQ(Level(), "7");
+        EXPECT_EQ(arrow->Tag, 0);
+        EXPECT_LT(TickCountMs() - start, 100) << "no repeat runs on after the double click";
+    }
 }
 
 TEST_F(Menu, StartingAGameOrOpeningAWindowEndsARepeat)
@@ -343,6 +410,36 @@ TEST_F(Menu, TheAbortQuestionAnsweredNoPlaysOnAndYesReturnsToTheMenu)
     EXPECT_EQ(form->GameStopped, 1);
     EXPECT_FALSE(form->MenuBox->isHidden());
     EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+// A direction key released while the abort question is open goes to the box, not the player:
+// answered No, the question leaves both players standing until a key held sets them walking again.
+TEST_F(Menu, TheAbortQuestionAnsweredNoLeavesThePlayersStanding)
+{
+    answers = {mrNo};
+    int after1 = -1, after2 = -1, again = -1;
+    bool sent = false;
+    script = [&] {
+        if (!running || sent || Ticks() != 2) return;
+        sent = true;
+        TPlayer& p1 = form->W.Player1;
+        TPlayer& p2 = form->W.Player2;
+        form->FormKeyDown(p1.RightKey);
+        form->FormKeyDown(p2.LeftKey);
+        ASSERT_EQ(p1.Direction, dirE);
+        ASSERT_EQ(p2.Direction, dirW);
+        form->FormKeyDown(VK_ESCAPE);
+        after1 = p1.Direction;
+        after2 = p2.Direction;
+        form->FormKeyDown(p1.RightKey);   // the held key's next repeat
+        again = p1.Direction;
+        form->EndGame();
+    };
+    Play(2);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Abort game and return to menu?"});
+    EXPECT_EQ(after1, dirNone);
+    EXPECT_EQ(after2, dirNone);
+    EXPECT_EQ(again, dirE);
 }
 
 // During a game every key goes to the keyboard players: player 2 only in a two-player game.

@@ -6,7 +6,11 @@
 
 #include <numeric>
 
+#include <QTest>
+
+#include "game/main_form.h"
 #include "game/screens/options_form.h"
+#include "platform/screen_window.h"
 #include "screen_fixtures.h"
 
 namespace {
@@ -158,8 +162,17 @@ struct SpeedCase {
 
 TEST_F(OptionsFileTest, StoredSpeedTable)
 {
-    const SpeedCase cases[] = {{"abc", "20"}, {"0", "0"},   {"-3", "-3"},   {"+5", "+5"},
-                               {"12x", "20"}, {"007", "007"}, {"0000000000016", "16"}, {"99999999999", "20"}};
+    // The rules see the stored text whole, however long: only a number stands, and a number
+    // longer than the box stands by its value.
+    const SpeedCase cases[] = {
+        {"abc", "20"},          {"0", "0"},
+        {"-3", "-3"},           {"+5", "+5"},
+        {"12x", "20"},          {"007", "007"},
+        {"0000000000016", "16"}, {"99999999999", "20"},
+        {"12345678901", "20"},  {"1234567890x", "20"},
+        {"0000000016abc", "20"}, {"-2147483648", "-2147483648"},
+        {"2147483647", "2147483647"},
+    };
     for (const SpeedCase& c : cases) {
         Fields f = Defaults;
         f[0] = c.stored;
@@ -167,6 +180,50 @@ TEST_F(OptionsFileTest, StoredSpeedTable)
         EXPECT_EQ(form->GameSpeedEdit->text(), c.shown) << c.stored;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(OptionsFileTest, EveryThirtyTwoBitSpeedIsWrittenAndReadBack)
+{
+    for (const char* speed : {"-2147483648", "2147483647", "-1"}) {
+        form->GameSpeedEdit->setText(speed);
+        form->SaveOptions();
+        form = std::make_unique<TOptionsForm>();
+        EXPECT_EQ(form->GameSpeedEdit->text(), speed);
+        EXPECT_TRUE(boxes.empty()) << speed;
+    }
+}
+
+// The game's window closed through the window manager while the settings show an emptied speed
+// box: the box's rule for leaving it runs on this way out too, so the file gets a number and the
+// next start reads every setting back.
+TEST_F(OptionsFileTest, ClosingTheGameFromTheSettingsWithAnEmptySpeedBoxKeepsTheSettings)
+{
+    {
+        TScreenWindow screen;
+        MainForm = new TMainForm(screen.Pages());
+        screen.AddPage(MainForm);
+        OptionsForm = new TOptionsForm(screen.Pages());
+        screen.AddPage(OptionsForm);
+        MainForm->InitDone = 1;
+        OptionsForm->P1FireEdit->Tag = 32;
+        OptionsForm->P1FireEdit->setText("Space");
+        MainForm->ShowOptions();
+        OptionsForm->GameSpeedEdit->setFocus();
+        QTest::keyClick(OptionsForm->GameSpeedEdit, Qt::Key_End);
+        for (int i = 0; i < 2; ++i) QTest::keyClick(OptionsForm->GameSpeedEdit, Qt::Key_Backspace);
+        ASSERT_EQ(OptionsForm->GameSpeedEdit->text(), "");
+        screen.close();
+        EXPECT_TRUE(MainForm->Quitting());
+    }
+    MainForm = nullptr;
+    OptionsForm = nullptr;
+    ResetApplicationTerminated();
+    EXPECT_EQ(ReadBytes("Options.dat").substr(0, 3), "4\r\n");
+    boxes.clear();
+    form = std::make_unique<TOptionsForm>();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(form->GameSpeedEdit->text(), "4");
+    EXPECT_EQ(form->KeyCode(1, ksFire), 32);
 }
 
 TEST_F(OptionsFileTest, NamesAndCodesAreTakenAsStored)

@@ -12,6 +12,7 @@
 #include "game/screens/options_form.h"
 #include "platform/keys.h"
 #include "screen_fixtures.h"
+#include "support/mouse_clicks.h"
 
 namespace {
 
@@ -345,8 +346,15 @@ TEST_F(OptionsWindowTest, SpeedBoxTable)
         {"negative set stands", [](TOptionsForm& f) { f.GameSpeedEdit->setText("-3"); }, "-3"},
         {"too large", [](TOptionsForm& f) { f.GameSpeedEdit->setText("99999999999"); }, "20"},
         {"largest", [](TOptionsForm& f) { f.GameSpeedEdit->setText("2147483647"); }, "2147483647"},
-        {"ten characters at most",
-         [&](TOptionsForm& f) { clear(f), QTest::keyClicks(f.GameSpeedEdit, "000000000012"); }, "0000000000"},
+        {"smallest typed, its sign put in front",
+         [&](TOptionsForm& f) {
+             clear(f), QTest::keyClicks(f.GameSpeedEdit, "214748364"), QTest::keyClick(f.GameSpeedEdit, Qt::Key_Home);
+             QTest::keyClicks(f.GameSpeedEdit, "-"), QTest::keyClick(f.GameSpeedEdit, Qt::Key_End);
+             QTest::keyClicks(f.GameSpeedEdit, "8");
+         },
+         "-2147483648"},
+        {"eleven characters at most",
+         [&](TOptionsForm& f) { clear(f), QTest::keyClicks(f.GameSpeedEdit, "000000000012"); }, "00000000001"},
         {"Enter is dropped",
          [&](TOptionsForm& f) { clear(f), QTest::keyClicks(f.GameSpeedEdit, "5"), QTest::keyClick(f.GameSpeedEdit, Qt::Key_Return); },
          "5"},
@@ -385,6 +393,25 @@ TEST_F(OptionsWindowTest, SwitchesToggleOnClickAndEnterOnlyWhenEnabled)
         Release(e, Qt::Key_Return);
         EXPECT_EQ(e->text(), "On");
     }
+}
+
+// A double click is one click to the switches: the second press comes as a double click, which
+// switches nothing.
+TEST_F(OptionsWindowTest, ADoubleClickSwitchesOnce)
+{
+    form->show();
+    for (DoubleClickKind kind : {DoubleClickKind::OnTheScreen, DoubleClickKind::InAWindow})
+        for (QLineEdit* e : {form->SoundEdit, form->MusicEdit}) {
+            SCOPED_TRACE(e->objectName().toStdString() + (kind == DoubleClickKind::InAWindow ? " in a window" : ""));
+            e->setText("On");
+            DoubleClick(e, kind);
+            EXPECT_EQ(e->text(), "Off");
+            QTest::mouseClick(e, Qt::LeftButton);
+            EXPECT_EQ(e->text(), "On") << "the next click switches again";
+            DoubleClick(e, kind);
+            DoubleClick(e, kind);
+            EXPECT_EQ(e->text(), "On");
+        }
 }
 
 TEST_F(OptionsWindowTest, TheReturnPictureIsTheMenusAndLeadsBack)

@@ -447,6 +447,13 @@ TEST_F(StartupTest, AMusicFailureOutlastsTheSettings)
     EXPECT_EQ(edit->text(), "Off");
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_EQ(f.MusicOn, 0);
+    // Greyed as the sound switch is after a sound failure.
+    f.SoundOn = 0;
+    f.ApplySoundSwitch();
+    QLineEdit* sound = OptionsForm->SoundEdit;
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Base), QColor(128, 128, 128));
+    EXPECT_EQ(edit->palette().color(QPalette::Disabled, QPalette::Base),
+              sound->palette().color(QPalette::Disabled, QPalette::Base));
 }
 
 TEST_F(StartupTest, ThePaintShowsTheCanvas)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/media_player.h"
+#include "platform/midi_times.h"
 #include "platform/recording_sound_device.h"
 #include "platform/sound.h"
 #include "platform/vcl.h"
@@ -80,6 +81,92 @@ TEST_F(MidiBankTest, StartingATuneStopsTheCurrentOneAndStoppingClearsCurrentMidi
     ASSERT_EQ(PlayMidi(b), 1);
     ASSERT_EQ(PlayMidi(b), 1);
     EXPECT_EQ(dev->Log, (std::vector<std::string>{"music b.mid", "halt", "music b.mid"}));
+}
+
+// A tune has ended 0.3 s after its last note's release, however long the synthesiser's echo or
+// the file's silence after it: the stream stops then. The song has no notes; the stream tells its end.
+TEST_F(MidiBankTest, ATuneEndsShortlyAfterItsLastNotesRelease)
+{
+    WriteBytes("rest.mid", MidiTune(2, 192));   // released at 1 s, the file ends at 2 s
+    int tune = LoadMidi("rest.mid");
+    ASSERT_EQ(PlayMidi(tune), 1);
+    dev->PlayedSeconds = 1.29;
+    EXPECT_EQ(PollMidi(tune), msPlaying);
+    dev->Log.clear();
+    dev->PlayedSeconds = 1.3;
+    EXPECT_EQ(PollMidi(tune), msStopped);
+    EXPECT_EQ(dev->Log, std::vector<std::string>{"halt"});
+    EXPECT_EQ(dev->Playing(), nullptr);
+    EXPECT_EQ(StopMidi(tune), 1);
+    EXPECT_EQ(dev->Log, std::vector<std::string>{"halt"}) << "a tune that has ended is not stopped again";
+
+    TMediaPlayer song;
+    song.FileName = "song.mp3";
+    song.Open();
+    song.Play();
+    dev->PlayedSeconds = 1000;
+    EXPECT_TRUE(song.Playing());
+}
+
+// Bytes of a Standard MIDI File: its division and its tracks' events (each track is closed with
+// its end).
+Bytes Smf(uint16_t division, std::initializer_list<Bytes> tracks)
+{
+    Bytes f = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, static_cast<uint8_t>(tracks.size()),
+               static_cast<uint8_t>(division >> 8), static_cast<uint8_t>(division)};
+    for (Bytes t : tracks) {
+        t.insert(t.end(), {0x00, 0xFF, 0x2F, 0x00});
+        f.insert(f.end(), {'M', 'T', 'r', 'k', 0, 0, static_cast<uint8_t>(t.size() >> 8), static_cast<uint8_t>(t.size())});
+        f.insert(f.end(), t.begin(), t.end());
+    }
+    return f;
+}
+
+TEST(MidiTimes, TheLastNotesReleaseAndTheLastEventInSeconds)
+{
+    const Bytes tempos = {0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,         // 250,000 us a quarter
+                          0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40};        // 1 s a quarter from tick 96
+    struct {
+        const char* what;
+        Bytes file;
+        double notesEnd, end;
+        int tracks, notes;
+    } cases[] = {
+        {"two quarters, then a rest", Bytes(MidiTune(2, 192)), 1.0, 2.0, 1, 2},
+        {"a tempo change on the way", Smf(96, {tempos, {0x00, 0x90, 60, 100, 0x81, 0x40, 0x80, 60, 0}}), 1.25, 1.25, 2, 1},
+        {"running status, a note-on of velocity 0 releases",
+         Smf(96, {{0x00, 0x91, 60, 100, 0x00, 64, 100, 0x60, 60, 0, 0x60, 64, 0, 0x60, 0xB1, 7, 100}}), 1.0, 1.5, 1, 2},
+        {"all notes off releases", Smf(96, {{0x00, 0x92, 60, 100, 0x30, 0xB2, 123, 0, 0x60, 0xC2, 5}}), 0.25, 0.75, 1, 1},
+        {"a note never released ends with its track", Smf(96, {{0x00, 0x93, 60, 100, 0x60, 0xFF, 0x01, 0x01, 'x'}}), 0.5,
+         0.5, 1, 1},
+        {"a release of a note that never sounded", Smf(96, {{0x00, 0x83, 60, 0, 0x60, 0xF0, 0x01, 0xF7}}), -1, 0.5, 1, 0},
+        {"time code: 25 frames of 40 ticks a second", Smf(0xE728, {{0x00, 0x90, 60, 1, 0x87, 0x68, 0x80, 60, 0}}), 1.0,
+         1.0, 1, 1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MidiTimes t;
+        ASSERT_TRUE(ReadMidiTimes(std::string(c.file.begin(), c.file.end()), t));
+        EXPECT_NEAR(t.NotesEnd, c.notesEnd, 1e-9);
+        EXPECT_NEAR(t.End, c.end, 1e-9);
+        EXPECT_EQ(t.Tracks, c.tracks);
+        EXPECT_EQ(t.Notes, c.notes);
+    }
+}
+
+TEST(MidiTimes, FilesThatAreNoStandardMidiFileAreRefused)
+{
+    Bytes whole = MidiTune(2);
+    Bytes cut(whole.begin(), whole.end() - 6);
+    Bytes noTrack(whole.begin(), whole.begin() + 14);
+    Bytes badStatus = Smf(96, {{0x00, 0x40, 60, 100}});
+    Bytes longDelta = Smf(96, {{0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 1}});
+    for (const Bytes& b : {Bytes{}, Bytes(20, 'M'), cut, noTrack, badStatus, longDelta}) {
+        MidiTimes t;
+        EXPECT_FALSE(ReadMidiTimes(std::string(b.begin(), b.end()), t)) << b.size() << " bytes";
+    }
+    MidiTimes t;
+    EXPECT_FALSE(ReadMidiFileTimes("missing.mid", t));
 }
 
 TEST_F(MidiBankTest, OnlyStandardMidiFilesLoadAndTheBankHoldsSixtyFour)

@@ -133,4 +133,33 @@ TEST_F(SdlSoundTest, TheMixedOutputOfAnEffectAndATuneIsAudible)
     }
 }
 
+// The synthesiser goes on sounding its reverb for seconds after a tune's last note; the music
+// stream counts the tune as ended within half a second of that note's release, so the next one
+// can start then. The tune's silence after its last note does not count either.
+TEST_F(SdlSoundTest, ATuneEndsWithinHalfASecondOfItsLastNotesRelease)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+    std::filesystem::path out = folder.Path() / "short.raw";
+    ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
+    WriteBytes("short.mid", MidiTune(2, 192));   // its last note is released at 1 s, its end at 2 s
+    UseSoundDevice(MakeSdlSoundDevice());
+    if (InitSound() == 0) GTEST_SKIP() << "SDL has no disk audio driver: " << SoundDevice().LastError();
+    ASSERT_EQ(InitMusic(), 1) << SoundDevice().LastError();
+    int tune = LoadMidi("short.mid");
+    ASSERT_EQ(tune, 0);
+    auto written = [&] {
+        std::error_code ec;
+        auto n = std::filesystem::file_size(out, ec);
+        return ec ? 0.0 : double(n) / (44100 * 4);
+    };
+    double start = written();
+    ASSERT_EQ(PlayMidi(tune), 1);
+    ASSERT_TRUE(WaitFor([&] { return PollMidi(tune) == msStopped; }, 20000));
+    double played = written() - start;
+    EXPECT_GE(played, 0.9) << "the tune sounded to its last note";
+    EXPECT_LE(played, 1.5) << "seconds of output until the tune counted as ended";
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the stream is free for the next tune";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <deque>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,32 @@ TEST(DamagePlayer, LifeDoesNotWrapOnEndlessHits)
     DamagePlayer(f.w, f.host, 250, ocPlayer1, 0);
     EXPECT_EQ(p.Life, INT_MIN);
     EXPECT_EQ(p.Dead, 1);
+}
+
+// An error on the way (here the die effect fails) is shown in the host's exception box, and
+// DamagePlayer returns to its caller with what it had changed: a blast goes on with its ring.
+TEST(DamagePlayer, AnErrorInsideIsShownAndDamageReturns)
+{
+    PlayFixture f;
+    TPlayer& p = f.Place(1, 7, 4);
+    f.w.Cell(5, 4) = ocBomb;   // two cells to his left: he stands in its ring
+    f.w.Cell(5, 6) = ocAnt;    // in the ring too, blasted after him
+    f.host.OnEffect = [](int n) {
+        if (n == 6) throw std::runtime_error("the die effect failed");
+    };
+    EXPECT_NO_THROW(DamagePlayer(f.w, f.host, 150, ocPlayer1, 1));
+    EXPECT_EQ(f.host.exceptions, std::vector<std::string>{"the die effect failed"});
+    EXPECT_EQ(p.Life, -60);
+    EXPECT_EQ(f.w.Cell(7, 4), ocFloor) << "his tile left the map before the error";
+    EXPECT_EQ(p.Dead, 0) << "what came after the error was not done";
+
+    f.host.exceptions.clear();
+    p.Life = 90;
+    f.w.Cell(7, 4) = ocPlayer1;
+    EXPECT_NO_THROW(ExplodeBomb(f.w, f.host, 5, 4, 1));
+    EXPECT_EQ(f.host.exceptions, std::vector<std::string>{"the die effect failed"});
+    EXPECT_EQ(f.w.Cell(7, 4), ocFloor);
+    EXPECT_EQ(f.w.Cell(5, 6), ocFloor) << "the blast went on after the error";
 }
 
 // A room full of ants with a bomb at (x, y), exploded silently; returns the blasted cells.

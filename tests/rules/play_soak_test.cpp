@@ -82,6 +82,7 @@ public:
     int ReadJoystick(int, JoystickReading&) override { return 0; }
     void SetLevelTitle(const char*) override {}
     void ShowError(const char* text) override { Fault(text); }
+    void ShowException(const std::exception& e) override { Fault(e.what()); }
 
     void Fault(const std::string& what)
     {

@@ -17,7 +17,11 @@ void FakeHost::ProcessMessages()
     }
 }
 
-void FakeHost::PlayEffect(int n) { effects.push_back(n); }
+void FakeHost::PlayEffect(int n)
+{
+    if (OnEffect) OnEffect(n);
+    effects.push_back(n);
+}
 
 int FakeHost::Random(int n)
 {
@@ -48,3 +52,5 @@ int FakeHost::ReadJoystick(int player, JoystickReading& r)
 void FakeHost::SetLevelTitle(const char* caption) { levelTitle = caption; }
 
 void FakeHost::ShowError(const char* text) { errors.emplace_back(text); }
+
+void FakeHost::ShowException(const std::exception& e) { exceptions.emplace_back(e.what()); }

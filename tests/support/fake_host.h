@@ -3,6 +3,7 @@
 // key events can be delivered at chosen pumps, and random numbers come from a script or a seed.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ public:
     int ReadJoystick(int player, JoystickReading& r) override;
     void SetLevelTitle(const char* caption) override;
     void ShowError(const char* text) override;
+    void ShowException(const std::exception& e) override;
 
     // Queue a draw: the test fails when the rules ask for another range, or for more draws.
     void Script(int n, int value) { script_.push_back({n, value}); }
@@ -39,6 +41,10 @@ public:
     std::vector<DrawnCell> draws;
     std::vector<int> effects;
     std::vector<std::string> errors;
+    // The texts of the errors shown in the exception box.
+    std::vector<std::string> exceptions;
+    // Runs before each effect is logged; a test makes the effect fail by throwing here.
+    std::function<void(int n)> OnEffect;
     std::string levelTitle;
     int refreshes = 0;
     int pumps = 0;

@@ -72,7 +72,7 @@ Bytes PlainWave(int ms, int16_t mark)
     return Riff("WAVE", {Chunk("fmt ", FmtBody(1, 1, 22050, 16)), Chunk("data", Tone(ms, 22050, mark))});
 }
 
-Bytes MidiTune(int notes)
+Bytes MidiTune(int notes, uint32_t restTicks)
 {
     Bytes track = {0x00, 0xC0, 0x00};  // piano
     for (int i = 0; i < notes; ++i) {
@@ -80,7 +80,10 @@ Bytes MidiTune(int notes)
         Bytes note = {0x00, 0x90, key, 100, 0x60, 0x80, key, 0};  // a quarter note of 96 ticks
         track.insert(track.end(), note.begin(), note.end());
     }
-    Bytes end = {0x00, 0xFF, 0x2F, 0x00};
+    Bytes end;
+    for (int shift = 21; shift > 0; shift -= 7)
+        if (restTicks >> shift) end.push_back(static_cast<uint8_t>(0x80 | ((restTicks >> shift) & 0x7F)));
+    end.insert(end.end(), {static_cast<uint8_t>(restTicks & 0x7F), 0xFF, 0x2F, 0x00});
     track.insert(track.end(), end.begin(), end.end());
     Bytes f;
     PutTag(f, "MThd");

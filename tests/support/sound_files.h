@@ -24,8 +24,9 @@ Bytes FmtBody(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits, int
 Bytes Tone(int ms, uint32_t rate = 22050, int16_t mark = 0);
 // A canonical wave: RIFF, WAVE, a 16-byte PCM "fmt " chunk (mono, 16-bit, 22,050 Hz), then data.
 Bytes PlainWave(int ms = 50, int16_t mark = 0);
-// A format-0 Standard MIDI File playing notes quarter notes at 120 beats a minute.
-Bytes MidiTune(int notes = 1);
+// A format-0 Standard MIDI File playing notes quarter notes at 120 beats a minute (the last one
+// released at notes / 2 seconds), then restTicks more of silence (96 to a quarter) before its end.
+Bytes MidiTune(int notes = 1, uint32_t restTicks = 0);
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
