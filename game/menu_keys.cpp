@@ -46,10 +46,13 @@ void TMainForm::AbortQuestion()
         EndGame();
         return;
     }
-    // The keys released while the box had the keyboard never reached the players: they stand
-    // until a key still held sets them walking again with its next repeat.
-    W.Player1.Direction = dirNone;
-    W.Player2.Direction = dirNone;
+    // The keys released while the box had the keyboard never reached the players: they stand and
+    // hold their fire until a key still held sets them walking or firing again with its next
+    // repeat. A bomb being steered stays live until fire is let go again.
+    for (TPlayer* p : {&W.Player1, &W.Player2}) {
+        p->Direction = dirNone;
+        p->Firing = 0;
+    }
     DrawRoom(W, *this);
     Paused = 0;
 }

@@ -412,12 +412,13 @@ TEST_F(Menu, TheAbortQuestionAnsweredNoPlaysOnAndYesReturnsToTheMenu)
     EXPECT_EQ(ScreenCursor(), crDefault);
 }
 
-// A direction key released while the abort question is open goes to the box, not the player:
-// answered No, the question leaves both players standing until a key held sets them walking again.
+// A direction or fire key released while the abort question is open goes to the box, not the
+// player: answered No, the question leaves both players standing and not firing until a key held
+// sets them walking or firing again.
 TEST_F(Menu, TheAbortQuestionAnsweredNoLeavesThePlayersStanding)
 {
     answers = {mrNo};
-    int after1 = -1, after2 = -1, again = -1;
+    int after1 = -1, after2 = -1, again = -1, firing2 = -1, fireAgain = -1;
     bool sent = false;
     script = [&] {
         if (!running || sent || Ticks() != 2) return;
@@ -426,20 +427,27 @@ TEST_F(Menu, TheAbortQuestionAnsweredNoLeavesThePlayersStanding)
         TPlayer& p2 = form->W.Player2;
         form->FormKeyDown(p1.RightKey);
         form->FormKeyDown(p2.LeftKey);
+        form->FormKeyDown(p2.FireKey);
         ASSERT_EQ(p1.Direction, dirE);
         ASSERT_EQ(p2.Direction, dirW);
+        ASSERT_EQ(p2.Firing, 1);
         form->FormKeyDown(VK_ESCAPE);
         after1 = p1.Direction;
         after2 = p2.Direction;
-        form->FormKeyDown(p1.RightKey);   // the held key's next repeat
+        firing2 = p2.Firing;
+        form->FormKeyDown(p1.RightKey);   // the held keys' next repeats
+        form->FormKeyDown(p2.FireKey);
         again = p1.Direction;
+        fireAgain = p2.Firing;
         form->EndGame();
     };
     Play(2);
     EXPECT_EQ(boxes, std::vector<std::string>{"Abort game and return to menu?"});
     EXPECT_EQ(after1, dirNone);
     EXPECT_EQ(after2, dirNone);
+    EXPECT_EQ(firing2, 0);
     EXPECT_EQ(again, dirE);
+    EXPECT_EQ(fireAgain, 1);
 }
 
 // During a game every key goes to the keyboard players: player 2 only in a two-player game.
