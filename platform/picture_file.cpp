@@ -1,13 +1,10 @@
 #include "platform/picture_file.h"
 
-#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "common/file_access.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -52,25 +49,38 @@ bool Complete(const std::string& b)
     }
     if (width <= 0 || height == 0 || bits == 0) return false;
     if (compression != 0 && compression != 3) return true;  // run-length pixels: the decoder checks
-    int64_t stride = (width * bits + 31) / 32 * 4;
-    return static_cast<int64_t>(b.size()) >= int64_t(offset) + stride * std::llabs(height);
+    // Every row must fit in what follows the pixels' offset. Headers can claim sizes whose
+    // product no integer holds, so the rows are counted against the room left.
+    const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+    const uint64_t rows = static_cast<uint64_t>(std::llabs(height));
+    if (b.size() < offset) return false;
+    return stride <= (b.size() - offset) / rows;
 }
 
 } // namespace
 
 QImage LoadBitmapFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) CannotOpen(path, std::strerror(EISDIR));
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) CannotOpen(path, std::strerror(errno ? errno : ENOENT));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) CannotOpen(path, std::strerror(errno ? errno : EIO));
+    std::string bytes, why;
+    if (!ReadRegularFile(path, bytes, SIZE_MAX, &why)) CannotOpen(path, why.c_str());
+    return DecodeBitmap(bytes, path);
+}
+
+QImage DecodeBitmap(const std::string& bytes, const std::string& path)
+{
     if (!Complete(bytes)) NotABitmap(path);
     // The decoder is told the format: content that is not a bitmap fails, whatever it is.
     QImage image;
     if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
         NotABitmap(path);
+    return image;
+}
+
+QImage LoadPictureFile(const std::string& path)
+{
+    std::string bytes;
+    QImage image;
+    if (ReadRegularFile(path, bytes) && bytes.size() <= static_cast<size_t>(INT_MAX))
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     return image;
 }

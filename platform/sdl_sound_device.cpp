@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "common/file_access.h"
 #include "platform/sound_device.h"
 
 #ifndef ZARV_SOUNDFONT
@@ -16,14 +18,20 @@
 namespace {
 
 Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
-Mix_Music* MusicOf(MusicTrack* t) { return reinterpret_cast<Mix_Music*>(t); }
+
+// A loaded music file: the mixer streams the tune from the file's bytes while it plays, so they
+// live as long as the tune.
+struct LoadedMusic {
+    std::string bytes;
+    Mix_Music* music = nullptr;
+};
+LoadedMusic* LoadedOf(MusicTrack* t) { return reinterpret_cast<LoadedMusic*>(t); }
+Mix_Music* MusicOf(MusicTrack* t) { return LoadedOf(t)->music; }
 
 int SDLCALL FontReadable(const char* path, void*)
 {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return 0;
-    std::fclose(f);
-    return 1;
+    std::string head;
+    return ReadRegularFile(path, head, 1) ? 1 : 0;
 }
 
 class SdlSoundDevice : public ISoundDevice {
@@ -103,18 +111,29 @@ public:
     MusicTrack* LoadMusic(const std::string& path, MusicKind kind) override
     {
         if (!open_) return nullptr;
-        Mix_Music* m = Mix_LoadMUS(path.c_str());
-        if (!m) {
+        auto loaded = std::make_unique<LoadedMusic>();
+        std::string why;
+        if (!ReadRegularFile(path, loaded->bytes, SIZE_MAX, &why)) {
+            Say(path + ": " + why);
+            return nullptr;
+        }
+        if (loaded->bytes.size() > static_cast<size_t>(INT_MAX)) {
+            Say(path + ": the file is too large");
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
+        loaded->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!loaded->music) {
             Fail(path + ": ");
             return nullptr;
         }
         Mix_MusicType want = kind == MusicKind::Midi ? MUS_MID : MUS_MP3;
-        if (Mix_GetMusicType(m) != want) {
-            Mix_FreeMusic(m);
+        if (Mix_GetMusicType(loaded->music) != want) {
+            Mix_FreeMusic(loaded->music);
             Say(path + ": not a " + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
             return nullptr;
         }
-        return reinterpret_cast<MusicTrack*>(m);
+        return reinterpret_cast<MusicTrack*>(loaded.release());
     }
 
     bool PlayMusic(MusicTrack* track) override
@@ -129,7 +148,11 @@ public:
     }
 
     bool MusicPlaying() override { return open_ && Mix_PlayingMusic(); }
-    void FreeMusic(MusicTrack* track) override { Mix_FreeMusic(MusicOf(track)); }
+    void FreeMusic(MusicTrack* track) override
+    {
+        Mix_FreeMusic(MusicOf(track));
+        delete LoadedOf(track);
+    }
     std::string LastError() override { return error_; }
 
 private:

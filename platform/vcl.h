@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/decimal_text.h"
+
 // The exception every handler catches and shows with ShowException.
 class Exception : public std::runtime_error {
 public:
@@ -92,4 +94,3 @@ void SetSafeWriteFailure(bool fail);
 // --- Text --------------------------------------------------------------------------------------
 // Decimal text to a 32-bit number: optional sign and digits; throws Exception otherwise.
 int StrToInt(const std::string& s);
-bool TryStrToInt(const std::string& s, int& value);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/picture_file.h"
 #include "platform/vcl.h"
 #include "support/qt_app.h"
@@ -28,6 +30,7 @@ protected:
         Write("short.bmp", good.read(60));
         Write("empty.bmp", "");
         QDir(dir.path()).mkdir("folder.bmp");
+        ASSERT_EQ(mkfifo(Path("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
     }
 
     QString Path(const char* name) const { return dir.path() + "/" + name; }
@@ -57,6 +60,7 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
     const std::vector<Case> cases = {
         {"missing.bmp", "Cannot open file"},
         {"folder.bmp", "Cannot open file"},
+        {"pipe.bmp", "Cannot open file"},
         {"png.bmp", "not valid"},
         {"text.bmp", "not valid"},
         {"short.bmp", "not valid"},
@@ -71,6 +75,36 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
             std::string text = e.what();
             EXPECT_NE(text.find(path), std::string::npos) << text;
             EXPECT_NE(text.find(c.says), std::string::npos) << text;
+        }
+    }
+}
+
+// Headers whose rows would not fit in any file: the sizes multiply beyond what an integer
+// holds (a file found by fuzzing the loader), or the pixels' offset lies past the file's end.
+TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
+{
+    auto header = [](uint32_t offset, int32_t width, int32_t height, uint16_t bits) {
+        QByteArray b("BM");
+        auto put = [&b](uint32_t v, int bytes) {
+            for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
+        };
+        put(0, 4), put(0, 4), put(offset, 4);
+        put(40, 4), put(static_cast<uint32_t>(width), 4), put(static_cast<uint32_t>(height), 4);
+        put(1, 2), put(bits, 2), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
+        return b.append(64, '\x52');
+    };
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"huge.bmp", header(54, 0x52525252, 0x52525252, 0x5252)},
+        {"huge-bottom-up.bmp", header(54, 0x7FFFFFFF, INT32_MIN + 1, 32)},
+        {"offset-past-end.bmp", header(0xFFFFFF00u, 1, 1, 24)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        Write(name, bytes);
+        try {
+            LoadBitmapFile(Path(name).toStdString());
+            ADD_FAILURE() << name << " loaded";
+        } catch (const Exception& e) {
+            EXPECT_NE(std::string(e.what()).find("not valid"), std::string::npos) << e.what();
         }
     }
 }
