@@ -1,6 +1,8 @@
 #include "platform/picture_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 
@@ -26,20 +28,35 @@ uint32_t Le(const std::string& b, size_t at, int bytes)
     return v;
 }
 
-// True when the file holds the whole of what its headers promise: the signature, a known
-// header and, for uncompressed pixels, every row.
+// The headers a bitmap file may have: the core header and the info headers of each version.
+constexpr uint32_t HeaderSizes[] = {12, 40, 52, 56, 64, 108, 124};
+
+// The pixel layouts the decoder reads: uncompressed at any depth, run-length coded at 8 or 4
+// bits, masked colour fields at 16 or 32 bits.
+struct PixelLayout {
+    uint32_t compression;
+    uint32_t bits;
+};
+constexpr PixelLayout PixelLayouts[] = {
+    {0, 1}, {0, 4}, {0, 8}, {0, 16}, {0, 24}, {0, 32}, {1, 8}, {2, 4}, {3, 16}, {3, 32},
+};
+constexpr uint32_t Uncompressed = 0, Masked = 3;
+
+// True when the file holds the whole of what its headers promise: the signature, a known header
+// with a pixel layout the decoder reads and, for pixels not run-length coded, every row.
 bool Complete(const std::string& b)
 {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
     uint32_t offset = Le(b, 10, 4);
     uint32_t header = Le(b, 14, 4);
+    if (std::find(std::begin(HeaderSizes), std::end(HeaderSizes), header) == std::end(HeaderSizes)) return false;
     int64_t width, height;
-    uint32_t bits, compression = 0;
+    uint32_t bits, compression = Uncompressed;
     if (header == 12) {
         width = static_cast<int16_t>(Le(b, 18, 2));
         height = static_cast<int16_t>(Le(b, 20, 2));
         bits = Le(b, 24, 2);
-    } else if (header >= 40 && b.size() >= 34) {
+    } else if (b.size() >= 34) {
         width = static_cast<int32_t>(Le(b, 18, 4));
         height = static_cast<int32_t>(Le(b, 22, 4));
         bits = Le(b, 28, 2);
@@ -47,8 +64,10 @@ bool Complete(const std::string& b)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0 || bits == 0) return false;
-    if (compression != 0 && compression != 3) return true;  // run-length pixels: the decoder checks
+    if (width <= 0 || height == 0) return false;
+    auto known = [&](const PixelLayout& l) { return l.compression == compression && l.bits == bits; };
+    if (std::none_of(std::begin(PixelLayouts), std::end(PixelLayouts), known)) return false;
+    if (compression != Uncompressed && compression != Masked) return true;  // run-length: the decoder checks
     // Every row must fit in what follows the pixels' offset. Headers can claim sizes whose
     // product no integer holds, so the rows are counted against the room left.
     const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;

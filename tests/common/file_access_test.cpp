@@ -95,6 +95,7 @@ TEST_F(FileAccess, OnlyRegularFilesAreRead)
         EXPECT_EQ(bytes, read ? "bytes" : "");
         EXPECT_EQ(why, read ? "" : c.why);
     }
+    EXPECT_EQ(watchdog.Released(), 0) << "the pipe was opened";
     std::string head;
     ASSERT_TRUE(ReadRegularFile(Path("file"), head, 3));
     EXPECT_EQ(head, "byt") << "a longer file gives its head";

@@ -80,7 +80,8 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
 }
 
 // Headers whose rows would not fit in any file: the sizes multiply beyond what an integer
-// holds (a file found by fuzzing the loader), or the pixels' offset lies past the file's end.
+// holds, or the pixels' offset lies past the file's end; and headers of no known layout, which
+// the decoder took seconds to turn down (both found by fuzzing the loader).
 TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
 {
     auto header = [](uint32_t offset, int32_t width, int32_t height, uint16_t bits) {
@@ -97,6 +98,8 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
         {"huge.bmp", header(54, 0x52525252, 0x52525252, 0x5252)},
         {"huge-bottom-up.bmp", header(54, 0x7FFFFFFF, INT32_MIN + 1, 32)},
         {"offset-past-end.bmp", header(0xFFFFFF00u, 1, 1, 24)},
+        {"27-bits.bmp", header(54, 0x03e54d00, 0x10001, 27)},
+        {"no-such-header.bmp", QByteArray::fromBase64("Qk0mAAAAAAAACBgAAAAAAAABAE3lAwEAAQAAABsAGABAAAAA")},
     };
     for (const auto& [name, bytes] : cases) {
         Write(name, bytes);

@@ -24,7 +24,9 @@ PipeWatchdog::PipeWatchdog(std::vector<std::string> pipes, int afterMs) : pipes_
             if (std::chrono::steady_clock::now() < due) continue;
             for (const std::string& p : pipes_) {
                 int fd = open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) close(fd);
+                if (fd < 0) continue;
+                close(fd);
+                ++released_;
             }
         }
     });
