@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -88,4 +90,31 @@ void OpenToStrangers(const std::string& folder)
 {
     struct stat st;
     if (stat(folder.c_str(), &st) == 0) chmod(folder.c_str(), (st.st_mode & 07777) | 0005);
+}
+
+std::vector<WriterFault> WriterFaults(long long room)
+{
+    return {
+        {"full disk", {room, false}, false},
+        {"read-only folder", {-1, true}, true},
+    };
+}
+
+ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, const std::function<std::string()>& body)
+{
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) throw std::runtime_error("no folder " + folder);
+    OpenToStrangers(folder);
+    if (fault.readOnlyFolder) chmod(folder.c_str(), 0555);
+    ChildResult r = RunInChild(body, fault.faults);
+    chmod(folder.c_str(), st.st_mode & 07777);
+    return r;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -3,6 +3,7 @@
 // a folder it may not write, or is killed in the middle of what it does.
 #include <functional>
 #include <string>
+#include <vector>
 
 struct ChildFaults {
     // Writes that would make a file larger than this many bytes fail with EFBIG, as on a full
@@ -33,3 +34,20 @@ void KillChild(int pid);
 // Lets "nobody" pass through folder (and read what it holds), for tests that run the child as
 // a stranger in a folder the test made private.
 void OpenToStrangers(const std::string& folder);
+
+// The faults every writer is tested against: a disk that is full before the file is written
+// whole, and a folder the writer may not write.
+struct WriterFault {
+    const char* name;
+    ChildFaults faults;
+    bool readOnlyFolder;
+};
+// room: how many bytes of the file fit on the full disk (less than the file's size).
+std::vector<WriterFault> WriterFaults(long long room);
+
+// Runs body in a child under the fault; for a read-only folder the folder loses its write
+// permission while the child runs.
+ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, const std::function<std::string()>& body);
+
+// The names in folder (not its sub-folders' names), sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
