@@ -3,14 +3,18 @@
 # runs each for a number of inputs, starting from the seed corpus fuzz/corpus/<target>. Prints
 # each target's executions, time and coverage; fails on a crash, a sanitizer report, an input
 # that takes longer than 2 s or memory above 512 MB (the input is kept in <build>/findings).
-#   bash scripts/fuzz.sh [inputs per target] [build folder] [targets at once]
-# defaults: 10000000 inputs, build-fuzz, 1 target at a time.
+#   bash scripts/fuzz.sh [inputs per target] [build folder] [targets at once] [target ...]
+# defaults: 10000000 inputs, build-fuzz, 1 target at a time, every target (level, options ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 build=${2:-build-fuzz}
 parallel=${3:-1}
-targets=(level options wave bitmap map_text)
+# Every fuzz/fuzz_<reader>.cpp is a target.
+targets=("${@:4}")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in fuzz/fuzz_*.cpp; do t=${f#fuzz/fuzz_}; targets+=("${t%.cpp}"); done
+fi
 
 cmake -S . -B "$build" -DZARV_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(( $(nproc) < 4 ? $(nproc) : 4 ))" >/dev/null
@@ -20,6 +24,7 @@ export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$build/findings" "$build/logs"
+rm -f "$build"/logs/*.failed
 
 # Runs one target; its whole output goes to <build>/logs/<target>.log, a summary line to stdout.
 run_target() {
@@ -39,9 +44,14 @@ run_target() {
   else
     printf 'fuzz_%-9s FINDING after %s inputs (exit %s); see %s and %s/findings\n' "$t" "$done" "$status" "$log" "$build"
     grep -E 'ERROR|SUMMARY|property broken|runtime error' "$log" | head -5
+    touch "$build/logs/$t.failed"
     return 1
   fi
 }
 export -f run_target
 
-printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_target "$@"' _ {} "$build" "$runs"
+status=0
+printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'run_target "$@"' _ {} "$build" "$runs" || status=$?
+failed=$(find "$build/logs" -name "*.failed" | wc -l)
+echo "fuzz: $(( ${#targets[@]} - failed )) passed, $failed failed"
+[ "$status" -eq 0 ] && [ "$failed" -eq 0 ]
