@@ -16,19 +16,14 @@
 #include "common/feld_codec.h"
 #include "fuzz/fuzz_check.h"
 #include "rules/level_loader.h"
+#include "rules/quiet_host.h"
 #include "rules/room_map.h"
 
 namespace {
 
 // A host that only notes the level's messages and title.
-class NotingHost : public IGameHost {
+class NotingHost : public QuietHost {
 public:
-    void DrawCell(int, int, int16_t) override {}
-    void RefreshCanvas() override {}
-    void ProcessMessages() override {}
-    void PlayEffect(int) override {}
-    int Random(int) override { return 0; }
-    int ReadJoystick(int, JoystickReading&) override { return 0; }
     void SetLevelTitle(const char* caption) override { title = caption; }
     void ShowError(const char* text) override { errors.push_back(text); }
 

@@ -4,24 +4,15 @@
 // file. The shipped data stands in a data folder of the test's own, with the real devices.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "game/main_form.h"
+#include "device_session.h"
 #include "game/menu_image.h"
-#include "game/screens/help_form.h"
-#include "game/screens/hscore_form.h"
-#include "game/screens/options_form.h"
-#include "platform/display_mode.h"
-#include "platform/joystick.h"
-#include "platform/sound.h"
-#include "platform/vcl.h"
 #include "support/pipe_watchdog.h"
-#include "support/qt_app.h"
 
 namespace fs = std::filesystem;
 
@@ -80,97 +71,39 @@ const std::vector<PipeCase> Cases = {
     {"Menu/Title.png", {}, false, [](TMainForm& f) { EXPECT_TRUE(f.TitleImage->Picture().isNull()); }},
 };
 
-class PipeAtStartTest : public ::testing::TestWithParam<PipeCase> {
+class PipeAtStartTest : public DeviceSession, public testing::WithParamInterface<PipeCase> {
 protected:
-    void SetUp() override
+    // The folder that will hold the pipe is a copy of the shipped one.
+    PipeAtStartTest()
     {
-        TestApp();
-        UseVirtualTime(true);
-        SetDisplayFailure(DisplayStep::None);
-        UseJoystickBackend(nullptr);
-        SetMessageBoxResponder([this](const ShownBox& b) {
-            boxes.push_back(b.kind + ": " + b.text);
-            return int(mrOk);
-        });
-        std::string pattern = (fs::temp_directory_path() / "zarv-pipe-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        oldDir = fs::current_path();
-        LayDataFolder(GetParam().file);
-        fs::current_path(dir);
+        const fs::path file(GetParam().file);
+        if (file.has_parent_path()) copiedFolders.push_back(file.begin()->string());
     }
 
-    void TearDown() override
-    {
-        Close();
-        ClearMessageBoxResponder();
-        SetScreenCursor(crDefault);
-        UseVirtualTime(false);
-        fs::current_path(oldDir);
-        fs::remove_all(dir);
-    }
+    std::string PathOf(const char* file) const { return dir.filePath(file).toStdString(); }
 
-    // The shipped data: its folders linked, but the one that will hold the pipe copied; its
-    // files copied.
-    void LayDataFolder(const fs::path& file)
-    {
-        const fs::path shipped(ZARV_DATA_DIR);
-        ASSERT_TRUE(fs::is_directory(shipped / "Sounds")) << "build the data target first";
-        const std::string pipeFolder = file.has_parent_path() ? file.begin()->string() : "";
-        for (const auto& e : fs::directory_iterator(shipped)) {
-            const fs::path target = dir / e.path().filename();
-            if (!e.is_directory()) fs::copy_file(e.path(), target);
-            else if (e.path().filename() == pipeFolder) fs::copy(e.path(), target, fs::copy_options::recursive);
-            else fs::create_directory_symlink(e.path(), target);
-        }
-    }
-
-    // Starts the program as its entry does and runs the set-up with the first key; returns the
-    // time both took.
-    std::chrono::milliseconds Start()
+    // Starts the program and runs its set-up; returns the time both took.
+    std::chrono::milliseconds TimedStart()
     {
         ResetApplicationTerminated();
-        UseSoundDevice(nullptr);
         const auto start = std::chrono::steady_clock::now();
-        MainForm = new TMainForm;
-        OptionsForm = new TOptionsForm;
-        HScoreForm = new THScoreForm;
-        HelpForm = new THelpForm;
-        MainForm->show();
-        QTest::keyClick(MainForm, Qt::Key_Space);
+        StartProgram();
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     }
-
-    void Close()
-    {
-        delete MainForm;
-        MainForm = nullptr;
-        delete OptionsForm;
-        OptionsForm = nullptr;
-        delete HelpForm;
-        HelpForm = nullptr;
-        delete HScoreForm;
-        HScoreForm = nullptr;
-        UseSoundDevice(nullptr);
-    }
-
-    fs::path dir, oldDir;
-    std::vector<std::string> boxes;
 };
 
 TEST_P(PipeAtStartTest, TheSetUpGoesOnAtOnceWithThatFilesMessage)
 {
     const PipeCase& c = GetParam();
     // The same start with the file in place: how long a start takes here.
-    const auto usual = Start();
+    const auto usual = TimedStart();
     ASSERT_EQ(boxes, std::vector<std::string>{}) << "the shipped data starts without a message";
     ASSERT_EQ(MainForm->InitDone, 1);
-    Close();
-    boxes.clear();
+    CloseProgram();
 
-    MakePipe((dir / c.file).string());
-    PipeWatchdog watchdog({(dir / c.file).string()});
-    const auto taken = Start();
+    MakePipe(PathOf(c.file));
+    PipeWatchdog watchdog({PathOf(c.file)});
+    const auto taken = TimedStart();
     EXPECT_EQ(watchdog.Released(), 0) << "a reader opened the pipe and waited";
     EXPECT_LT(taken, usual + std::chrono::milliseconds(1000)) << "the start took a second longer";
 
