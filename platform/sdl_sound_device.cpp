@@ -113,24 +113,25 @@ public:
         if (!open_) return nullptr;
         auto loaded = std::make_unique<LoadedMusic>();
         std::string why;
+        // The caller names the file in its own message.
         if (!ReadRegularFile(path, loaded->bytes, SIZE_MAX, &why)) {
-            Say(path + ": " + why);
+            Say(why);
             return nullptr;
         }
         if (loaded->bytes.size() > static_cast<size_t>(INT_MAX)) {
-            Say(path + ": the file is too large");
+            Say("the file is too large");
             return nullptr;
         }
         SDL_RWops* rw = SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
         loaded->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
         if (!loaded->music) {
-            Fail(path + ": ");
+            Fail("");
             return nullptr;
         }
         Mix_MusicType want = kind == MusicKind::Midi ? MUS_MID : MUS_MP3;
         if (Mix_GetMusicType(loaded->music) != want) {
             Mix_FreeMusic(loaded->music);
-            Say(path + ": not a " + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
+            Say(std::string("not a ") + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
             return nullptr;
         }
         return reinterpret_cast<MusicTrack*>(loaded.release());
