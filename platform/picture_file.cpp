@@ -41,6 +41,9 @@ constexpr PixelLayout PixelLayouts[] = {
     {0, 1}, {0, 4}, {0, 8}, {0, 16}, {0, 24}, {0, 32}, {1, 8}, {2, 4}, {3, 16}, {3, 32},
 };
 constexpr uint32_t Uncompressed = 0, Masked = 3;
+// The most pixels a run-length coded picture may have: 1024 x 1024, far more than a 32 x 32
+// object picture needs.
+constexpr uint64_t RunLengthPixels = 1024 * 1024;
 
 // True when the file holds the whole of what its headers promise: the signature, a known header
 // with a pixel layout the decoder reads and, for pixels not run-length coded, every row.
@@ -67,11 +70,13 @@ bool Complete(const std::string& b)
     if (width <= 0 || height == 0) return false;
     auto known = [&](const PixelLayout& l) { return l.compression == compression && l.bits == bits; };
     if (std::none_of(std::begin(PixelLayouts), std::end(PixelLayouts), known)) return false;
-    if (compression != Uncompressed && compression != Masked) return true;  // run-length: the decoder checks
+    // Run-length coded pixels: a few bytes can claim a picture of any size, which the decoder
+    // would take seconds to fill; the rest the decoder checks.
+    const uint64_t rows = static_cast<uint64_t>(std::llabs(height));
+    if (compression != Uncompressed && compression != Masked) return static_cast<uint64_t>(width) * rows <= RunLengthPixels;
     // Every row must fit in what follows the pixels' offset. Headers can claim sizes whose
     // product no integer holds, so the rows are counted against the room left.
     const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
-    const uint64_t rows = static_cast<uint64_t>(std::llabs(height));
     if (b.size() < offset) return false;
     return stride <= (b.size() - offset) / rows;
 }

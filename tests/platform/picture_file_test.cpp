@@ -80,8 +80,9 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
 }
 
 // Headers whose rows would not fit in any file: the sizes multiply beyond what an integer
-// holds, or the pixels' offset lies past the file's end; and headers of no known layout, which
-// the decoder took seconds to turn down (both found by fuzzing the loader).
+// holds, or the pixels' offset lies past the file's end; headers of no known layout, which the
+// decoder took seconds to turn down; and a run-length coded picture of 917,510 x 32 pixels in
+// 109 bytes, which took it seconds and half a gigabyte to fill (all found by fuzzing the loader).
 TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
 {
     auto header = [](uint32_t offset, int32_t width, int32_t height, uint16_t bits) {
@@ -100,6 +101,9 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
         {"offset-past-end.bmp", header(0xFFFFFF00u, 1, 1, 24)},
         {"27-bits.bmp", header(54, 0x03e54d00, 0x10001, 27)},
         {"no-such-header.bmp", QByteArray::fromBase64("Qk0mAAAAAAAACBgAAAAAAAABAE3lAwEAAQAAABsAGABAAAAA")},
+        {"wide-run-length.bmp",
+         QByteArray::fromBase64("Qk02DAAAAAAAADYAAAAoAAAABgAOACAAAAABAAQAAgAAAAAMAAAkIio4LCo4NgwAAAAAAACrNgAAACgAAAAOAAAA"
+                                "IAAAAAH///8/AATtAgAAAAAMAAATYAAAJCIqNiwqODgsKjgsOCwqOCwqOA==")},
     };
     for (const auto& [name, bytes] : cases) {
         Write(name, bytes);
