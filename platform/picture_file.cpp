@@ -41,9 +41,9 @@ constexpr PixelLayout PixelLayouts[] = {
     {0, 1}, {0, 4}, {0, 8}, {0, 16}, {0, 24}, {0, 32}, {1, 8}, {2, 4}, {3, 16}, {3, 32},
 };
 constexpr uint32_t Uncompressed = 0, Masked = 3;
-// The most pixels a run-length coded picture may have: 1024 x 1024, far more than a 32 x 32
-// object picture needs.
-constexpr uint64_t RunLengthPixels = 1024 * 1024;
+// The most pixels a run-length coded picture may have: 512 x 512, far more than a 32 x 32
+// object picture needs, and filled by the decoder in a moment.
+constexpr uint64_t RunLengthPixels = 512 * 512;
 
 // True when the file holds the whole of what its headers promise: the signature, a known header
 // with a pixel layout the decoder reads and, for pixels not run-length coded, every row.

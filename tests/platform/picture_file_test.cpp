@@ -51,6 +51,25 @@ TEST_F(PictureFileTest, AGoodBitmapLoads)
     EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 10, 20));
 }
 
+// A picture of 2 x 2 pixels in run-length coded 8-bit colour: the bottom row red, the top blue.
+TEST_F(PictureFileTest, ARunLengthCodedBitmapLoads)
+{
+    QByteArray b("BM");
+    auto put = [&b](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const QByteArray pixels("\x02\x00\x00\x00\x02\x01\x00\x00\x00\x01", 10);
+    put(14 + 40 + 8 + pixels.size(), 4), put(0, 4), put(14 + 40 + 8, 4);
+    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(8, 2), put(1, 4), put(pixels.size(), 4);
+    put(0, 4), put(0, 4), put(2, 4), put(0, 4);
+    put(0x00FF0000, 4), put(0x000000FF, 4);  // red, blue
+    Write("run-length.bmp", b + pixels);
+    QImage image = LoadBitmapFile(Path("run-length.bmp").toStdString());
+    ASSERT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixelColor(0, 1), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(1, 0), QColor(0, 0, 255));
+}
+
 TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
 {
     struct Case {
@@ -81,8 +100,9 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
 
 // Headers whose rows would not fit in any file: the sizes multiply beyond what an integer
 // holds, or the pixels' offset lies past the file's end; headers of no known layout, which the
-// decoder took seconds to turn down; and a run-length coded picture of 917,510 x 32 pixels in
-// 109 bytes, which took it seconds and half a gigabyte to fill (all found by fuzzing the loader).
+// decoder took seconds to turn down; and run-length coded pictures of 917,510 x 32 pixels in
+// 109 bytes, which took it seconds and half a gigabyte to fill, and of 14 x 65,770 pixels in 63
+// bytes (all found by fuzzing the loader).
 TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
 {
     auto header = [](uint32_t offset, int32_t width, int32_t height, uint16_t bits) {
@@ -104,6 +124,8 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
         {"wide-run-length.bmp",
          QByteArray::fromBase64("Qk02DAAAAAAAADYAAAAoAAAABgAOACAAAAABAAQAAgAAAAAMAAAkIio4LCo4NgwAAAAAAACrNgAAACgAAAAOAAAA"
                                 "IAAAAAH///8/AATtAgAAAAAMAAATYAAAJCIqNiwqODgsKjgsOCwqOCwqOA==")},
+        {"tall-run-length.bmp",
+         QByteArray::fromBase64("Qk02DAAAABgAADYAAAAoAAAADgAAAOoAAQABAAQAAgAAAAAMAAAkIio4AAQAKgIAAAAADAAAE2AsOCo4LCoT")},
     };
     for (const auto& [name, bytes] : cases) {
         Write(name, bytes);
