@@ -152,9 +152,13 @@ TEST_F(FileAccess, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
 TEST_F(FileAccess, AKilledSaveLeavesTheOldFileOrTheNewOne)
 {
     const std::string a(200000, 'a'), b(150000, 'b');
+    // The kills fall anywhere in the first three saves, however long a save takes here.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(WriteFileWhole(Path("file"), b));
+    const auto save = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 3;
     Write("file", a);
     std::mt19937 random(15);
-    std::uniform_int_distribution<int> moment(0, 3000);
+    std::uniform_int_distribution<long long> moment(0, 3 * save.count());
     int sawA = 0, sawB = 0;  // rounds that read back the one or the other
     for (int round = 0; round < 300; ++round) {
         int pid = StartChild([&] {
