@@ -9,26 +9,13 @@
 
 #include "rules/damage.h"
 #include "rules/game_tick.h"
+#include "rules/quiet_host.h"
 #include "rules/room_map.h"
 #include "rules/room_scan.h"
 #include "support/fake_host.h"
 #include "support/map_text.h"
 
 namespace {
-
-// A host that paints, plays and pumps nothing.
-class QuietHost : public IGameHost {
-public:
-    void DrawCell(int, int, int16_t) override {}
-    void RefreshCanvas() override {}
-    void ProcessMessages() override {}
-    void PlayEffect(int) override {}
-    int Random(int) override { return 0; }
-    int ReadJoystick(int, JoystickReading&) override { return 0; }
-    void SetLevelTitle(const char*) override {}
-    void ShowError(const char*) override {}
-    void ShowException(const std::exception&) override {}
-};
 
 void StartTwoPlayers(World& w)
 {

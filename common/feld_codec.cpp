@@ -1,8 +1,8 @@
 #include "common/feld_codec.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+
+#include "common/file_access.h"
 
 int8_t DecodeFeldByte(int i, uint8_t stored)
 {
@@ -32,16 +32,11 @@ std::vector<uint8_t> EncodeFeld(const std::vector<int8_t>& values)
 bool ReadFeldFile(const std::string& name, std::vector<uint8_t>& bytes, bool padShort)
 {
     bytes.clear();
-    // Only a regular file: a folder would open and read as nothing, a pipe would block.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return false;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    std::vector<uint8_t> read(FeldSize, FeldPadByte);
-    in.read(reinterpret_cast<char*>(read.data()), FeldSize);
-    if (in.bad()) return false;
-    if (in.gcount() < FeldSize && !padShort) return false;
-    bytes = std::move(read);
+    std::string read;
+    if (!ReadRegularFile(name, read, FeldSize)) return false;
+    if (read.size() < static_cast<size_t>(FeldSize) && !padShort) return false;
+    bytes.assign(read.begin(), read.end());
+    bytes.resize(FeldSize, FeldPadByte);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/hscore_form.h"
 #include "game/screens/options_form.h"
 #include "platform/caption_font.h"
+#include "platform/picture_file.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -101,7 +102,7 @@ void TMainForm::CreateMenu()
 
     for (const PicturePlace& p : MenuPictures) {
         auto* image = new TMenuImage(MenuBox, p.name, p.place, p.clickable);
-        image->SetPicture(QImage(p.file));
+        image->SetPicture(LoadPictureFile(p.file));
         this->*p.image = image;
     }
     // The captions lie over the pictures but let the clicks through to them.

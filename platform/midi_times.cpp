@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
+
+#include "common/file_access.h"
 
 namespace {
 
@@ -185,8 +185,6 @@ bool ReadMidiTimes(const std::string& s, MidiTimes& times)
 
 bool ReadMidiFileTimes(const std::string& path, MidiTimes& times)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return !in.bad() && ReadMidiTimes(bytes, times);
+    std::string bytes;
+    return ReadRegularFile(path, bytes) && ReadMidiTimes(bytes, times);
 }

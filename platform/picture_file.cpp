@@ -1,17 +1,16 @@
 #include "platform/picture_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
+#include <iterator>
 #include <jpeglib.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "common/file_access.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -33,20 +32,38 @@ uint32_t Le(const std::string& b, size_t at, int bytes)
     return v;
 }
 
-// True when the file holds the whole of what its headers promise: the signature, a known
-// header and, for uncompressed pixels, every row.
+// The headers a bitmap file may have: the core header and the info headers of each version.
+constexpr uint32_t HeaderSizes[] = {12, 40, 52, 56, 64, 108, 124};
+
+// The pixel layouts the decoder reads: uncompressed at any depth, run-length coded at 8 or 4
+// bits, masked colour fields at 16 or 32 bits.
+struct PixelLayout {
+    uint32_t compression;
+    uint32_t bits;
+};
+constexpr PixelLayout PixelLayouts[] = {
+    {0, 1}, {0, 4}, {0, 8}, {0, 16}, {0, 24}, {0, 32}, {1, 8}, {2, 4}, {3, 16}, {3, 32},
+};
+constexpr uint32_t Uncompressed = 0, Masked = 3;
+// The most pixels a run-length coded picture may have: 512 x 512, far more than a 32 x 32
+// object picture needs, and filled by the decoder in a moment.
+constexpr uint64_t RunLengthPixels = 512 * 512;
+
+// True when the file holds the whole of what its headers promise: the signature, a known header
+// with a pixel layout the decoder reads and, for pixels not run-length coded, every row.
 bool Complete(const std::string& b)
 {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
     uint32_t offset = Le(b, 10, 4);
     uint32_t header = Le(b, 14, 4);
+    if (std::find(std::begin(HeaderSizes), std::end(HeaderSizes), header) == std::end(HeaderSizes)) return false;
     int64_t width, height;
-    uint32_t bits, compression = 0;
+    uint32_t bits, compression = Uncompressed;
     if (header == 12) {
         width = static_cast<int16_t>(Le(b, 18, 2));
         height = static_cast<int16_t>(Le(b, 20, 2));
         bits = Le(b, 24, 2);
-    } else if (header >= 40 && b.size() >= 34) {
+    } else if (b.size() >= 34) {
         width = static_cast<int32_t>(Le(b, 18, 4));
         height = static_cast<int32_t>(Le(b, 22, 4));
         bits = Le(b, 28, 2);
@@ -54,23 +71,31 @@ bool Complete(const std::string& b)
     } else {
         return false;
     }
-    if (width <= 0 || height == 0 || bits == 0) return false;
-    if (compression != 0 && compression != 3) return true;  // run-length pixels: the decoder checks
-    int64_t stride = (width * bits + 31) / 32 * 4;
-    return static_cast<int64_t>(b.size()) >= int64_t(offset) + stride * std::llabs(height);
+    if (width <= 0 || height == 0) return false;
+    auto known = [&](const PixelLayout& l) { return l.compression == compression && l.bits == bits; };
+    if (std::none_of(std::begin(PixelLayouts), std::end(PixelLayouts), known)) return false;
+    // Run-length coded pixels: a few bytes can claim a picture of any size, which the decoder
+    // would take seconds to fill; the rest the decoder checks.
+    const uint64_t rows = static_cast<uint64_t>(std::llabs(height));
+    if (compression != Uncompressed && compression != Masked) return static_cast<uint64_t>(width) * rows <= RunLengthPixels;
+    // Every row must fit in what follows the pixels' offset. Headers can claim sizes whose
+    // product no integer holds, so the rows are counted against the room left.
+    const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+    if (b.size() < offset) return false;
+    return stride <= (b.size() - offset) / rows;
 }
 
 } // namespace
 
 QImage LoadBitmapFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) CannotOpen(path, std::strerror(EISDIR));
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) CannotOpen(path, std::strerror(errno ? errno : ENOENT));
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) CannotOpen(path, std::strerror(errno ? errno : EIO));
+    std::string bytes, why;
+    if (!ReadRegularFile(path, bytes, SIZE_MAX, &why)) CannotOpen(path, why.c_str());
+    return DecodeBitmap(bytes, path);
+}
+
+QImage DecodeBitmap(const std::string& bytes, const std::string& path)
+{
     if (!Complete(bytes)) NotABitmap(path);
     // The decoder is told the format: content that is not a bitmap fails, whatever it is.
     QImage image;
@@ -136,5 +161,14 @@ QImage LoadJpegFile(const std::string& path)
     if (!ReadRegularFile(path, bytes) || bytes.empty()) return {};
     QImage image;
     if (!DecodeJpeg(bytes, image)) return {};
+    return image;
+}
+
+QImage LoadPictureFile(const std::string& path)
+{
+    std::string bytes;
+    QImage image;
+    if (ReadRegularFile(path, bytes) && bytes.size() <= static_cast<size_t>(INT_MAX))
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     return image;
 }

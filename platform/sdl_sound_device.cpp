@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "common/file_access.h"
 #include "platform/sound_device.h"
 
 #ifndef ZARV_SOUNDFONT
@@ -17,14 +19,20 @@
 namespace {
 
 Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
-Mix_Music* MusicOf(MusicTrack* t) { return reinterpret_cast<Mix_Music*>(t); }
+
+// A loaded music file: the mixer streams the tune from the file's bytes while it plays, so they
+// live as long as the tune.
+struct LoadedMusic {
+    std::string bytes;
+    Mix_Music* music = nullptr;
+};
+LoadedMusic* LoadedOf(MusicTrack* t) { return reinterpret_cast<LoadedMusic*>(t); }
+Mix_Music* MusicOf(MusicTrack* t) { return LoadedOf(t)->music; }
 
 int SDLCALL FontReadable(const char* path, void*)
 {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return 0;
-    std::fclose(f);
-    return 1;
+    std::string head;
+    return ReadRegularFile(path, head, 1) ? 1 : 0;
 }
 
 class SdlSoundDevice : public ISoundDevice {
@@ -111,18 +119,30 @@ public:
     MusicTrack* LoadMusic(const std::string& path, MusicKind kind) override
     {
         if (!open_) return nullptr;
-        Mix_Music* m = Mix_LoadMUS(path.c_str());
-        if (!m) {
-            Fail(path + ": ");
+        auto loaded = std::make_unique<LoadedMusic>();
+        std::string why;
+        // The caller names the file in its own message.
+        if (!ReadRegularFile(path, loaded->bytes, SIZE_MAX, &why)) {
+            Say(why);
+            return nullptr;
+        }
+        if (loaded->bytes.size() > static_cast<size_t>(INT_MAX)) {
+            Say("the file is too large");
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
+        loaded->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!loaded->music) {
+            Fail("");
             return nullptr;
         }
         Mix_MusicType want = kind == MusicKind::Midi ? MUS_MID : MUS_MP3;
-        if (Mix_GetMusicType(m) != want) {
-            Mix_FreeMusic(m);
-            Say(path + ": not a " + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
+        if (Mix_GetMusicType(loaded->music) != want) {
+            Mix_FreeMusic(loaded->music);
+            Say(std::string("not a ") + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
             return nullptr;
         }
-        return reinterpret_cast<MusicTrack*>(m);
+        return reinterpret_cast<MusicTrack*>(loaded.release());
     }
 
     bool PlayMusic(MusicTrack* track) override
@@ -143,7 +163,11 @@ public:
     {
         return open_ && rate_ > 0 ? double(mixed_.load() - musicStart_) / rate_ : 0.0;
     }
-    void FreeMusic(MusicTrack* track) override { Mix_FreeMusic(MusicOf(track)); }
+    void FreeMusic(MusicTrack* track) override
+    {
+        Mix_FreeMusic(MusicOf(track));
+        delete LoadedOf(track);
+    }
     std::string LastError() override { return error_; }
 
 private:

@@ -1,9 +1,9 @@
 #include "platform/sound.h"
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "common/file_access.h"
 
 #include "platform/music_stream.h"
 #include "platform/vcl.h"
@@ -29,10 +29,8 @@ bool MidiLoaded(int slot)
 // A Standard MIDI File starts with its "MThd" header chunk.
 bool StartsLikeMidi(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    char magic[4] = {};
-    in.read(magic, 4);
-    return in.gcount() == 4 && std::memcmp(magic, "MThd", 4) == 0;
+    std::string magic;
+    return ReadRegularFile(path, magic, 4) && magic == "MThd";
 }
 
 void EmptyWaveSlots()

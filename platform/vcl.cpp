@@ -9,12 +9,12 @@
 #include <QMessageBox>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
 
+#include "common/file_access.h"
 #include "platform/one_shot_timer.h"
 #include "platform/screen_window.h"
 
@@ -197,72 +197,13 @@ std::string DataFolderOf(const std::string& dir)
     return dir + "/";
 }
 
-bool ReadRegularFile(const std::string& name, std::string& bytes)
-{
-    // Opened without blocking, so that a named pipe with no writer does not hold the game.
-    int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    std::string read;
-    char buffer[65536];
-    while (ok) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        else if (n == 0) break;
-        else read.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    if (ok) bytes = std::move(read);
-    return ok;
-}
-
 bool SafeWriteFile(const std::string& name, const std::string& bytes)
 {
     if (safeWriteFails) return false;
-    std::string temp = name + ".tmp-XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    if (ok) {
-        struct stat st;
-        mode_t mode = 0644;
-        if (stat(name.c_str(), &st) == 0) mode = st.st_mode & 07777;
-        chmod(temp.c_str(), mode);
-        ok = std::rename(temp.c_str(), name.c_str()) == 0;
-    }
-    if (!ok) unlink(temp.c_str());
-    return ok;
+    return WriteFileWhole(name, bytes);
 }
 
 void SetSafeWriteFailure(bool fail) { safeWriteFails = fail; }
-
-bool TryStrToInt(const std::string& s, int& value)
-{
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i == s.size()) return false;
-    long long v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        v = v * 10 + (s[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return false;
-    }
-    if (negative) v = -v;
-    if (v < INT_MIN || v > INT_MAX) return false;
-    value = static_cast<int>(v);
-    return true;
-}
 
 int StrToInt(const std::string& s)
 {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/decimal_text.h"
+#include "common/file_access.h"
+
 // The exception every handler catches and shows with ShowException.
 class Exception : public std::runtime_error {
 public:
@@ -82,10 +85,6 @@ std::string GetCurrentDir();
 // The data folder rule: the folder with "/" appended unless it already ends with "/".
 std::string DataFolderOf(const std::string& dir);
 
-// Reads the whole of name into bytes when it is a regular file; a folder, a pipe or any other
-// kind of file is refused at once, without waiting for a writer. False when it cannot be read.
-bool ReadRegularFile(const std::string& name, std::string& bytes);
-
 // Writes bytes to name safely: a temporary file in the same folder, every write and the close
 // checked, then renamed over the old file. Returns false, leaving the old file as it was, on
 // any failure.
@@ -96,4 +95,3 @@ void SetSafeWriteFailure(bool fail);
 // --- Text --------------------------------------------------------------------------------------
 // Decimal text to a 32-bit number: optional sign and digits; throws Exception otherwise.
 int StrToInt(const std::string& s);
-bool TryStrToInt(const std::string& s, int& value);

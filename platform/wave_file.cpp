@@ -1,7 +1,9 @@
 #include "platform/wave_file.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
+
+#include "common/file_access.h"
 
 namespace {
 
@@ -17,34 +19,22 @@ void PutLe(std::vector<uint8_t>& v, uint32_t x, int bytes)
     for (int i = 0; i < bytes; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 
-// The file, read by position: nothing is read past its end.
+// The file's bytes, read by position: nothing is read past their end.
 class ChunkReader {
 public:
-    explicit ChunkReader(const std::string& name) : in_(name, std::ios::binary)
-    {
-        if (!in_) return;
-        in_.seekg(0, std::ios::end);
-        auto end = in_.tellg();
-        if (end < 0) return;
-        size_ = static_cast<uint64_t>(end);
-        ok_ = true;
-    }
-    bool Ok() const { return ok_; }
+    ChunkReader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
     uint64_t Size() const { return size_; }
 
-    bool ReadAt(uint64_t pos, void* dst, uint64_t n)
+    bool ReadAt(uint64_t pos, void* dst, uint64_t n) const
     {
         if (pos > size_ || n > size_ - pos) return false;
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(pos));
-        in_.read(static_cast<char*>(dst), static_cast<std::streamsize>(n));
-        return in_.gcount() == static_cast<std::streamsize>(n);
+        if (n) std::memcpy(dst, bytes_ + pos, n);
+        return true;
     }
 
 private:
-    std::ifstream in_;
-    uint64_t size_ = 0;
-    bool ok_ = false;
+    const uint8_t* bytes_;
+    uint64_t size_;
 };
 
 struct Chunk {
@@ -56,7 +46,7 @@ struct Chunk {
 uint64_t After(const Chunk& c) { return c.dataPos + c.size + (c.size & 1); }
 
 // Finds the first chunk named id whose header starts in [pos, end), stepping over the others.
-bool FindChunk(ChunkReader& r, uint64_t pos, uint64_t end, const char* id, Chunk& out)
+bool FindChunk(const ChunkReader& r, uint64_t pos, uint64_t end, const char* id, Chunk& out)
 {
     uint8_t h[8];
     while (pos + 8 <= end && r.ReadAt(pos, h, 8)) {
@@ -71,7 +61,7 @@ bool FindChunk(ChunkReader& r, uint64_t pos, uint64_t end, const char* id, Chunk
 }
 
 // Finds the top-level "RIFF" chunk of form type "WAVE"; out covers the form's sub-chunks.
-bool FindWaveForm(ChunkReader& r, Chunk& out)
+bool FindWaveForm(const ChunkReader& r, Chunk& out)
 {
     uint64_t pos = 0;
     Chunk c;
@@ -90,8 +80,14 @@ bool FindWaveForm(ChunkReader& r, Chunk& out)
 
 bool ReadWaveFile(const std::string& name, WaveFile& out)
 {
-    ChunkReader r(name);
-    if (!r.Ok()) return false;
+    std::string bytes;
+    if (!ReadRegularFile(name, bytes)) return false;
+    return ParseWave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+}
+
+bool ParseWave(const uint8_t* bytes, size_t size, WaveFile& out)
+{
+    ChunkReader r(bytes, size);
     Chunk form, fmt, data;
     if (!FindWaveForm(r, form)) return false;
     uint64_t formEnd = std::min<uint64_t>(form.dataPos + form.size, r.Size());

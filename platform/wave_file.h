@@ -20,10 +20,14 @@ struct WaveFile {
     std::vector<uint8_t> Data;
 };
 
-// Reads the effect file name into out. False when the file cannot be opened, holds no RIFF
-// "WAVE" form, has no "fmt " chunk or none of at least 16 bytes, is not PCM, has no "data" chunk
-// after its "fmt " chunk, or its data runs past the end of the file.
+// Reads the effect file name into out. False when it is no regular file or cannot be read, or
+// ParseWave refuses its bytes.
 bool ReadWaveFile(const std::string& name, WaveFile& out);
+
+// Walks the bytes of a WAV file into out. False when they hold no RIFF "WAVE" form, no "fmt "
+// chunk or none of at least 16 bytes, the format is not PCM, there is no "data" chunk after the
+// "fmt " chunk, or the data runs past the end of the bytes.
+bool ParseWave(const uint8_t* bytes, size_t size, WaveFile& out);
 
 // Whether the sound device takes a wave of this layout and data size: one or two channels of
 // 8-bit unsigned or 16-bit signed samples, a block of one sample per channel, 100 to 200,000

@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config git
   qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libjpeg62-turbo-dev libmp3lame-dev fonts-comic-neue
-  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+  clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "game/screens/edit_box.h"
+#include "game/screens/options_fields.h"
 
 class TMenuImage;
 
@@ -72,6 +74,8 @@ public:
     void SaveOptions();
     // The settings file's bytes for the controls as they stand.
     std::string OptionsText() const;
+    // The controls as the settings file's 29 fields.
+    std::vector<OptionsField> OptionsFieldsOfControls() const;
 
     // The window's handlers.
     void FormKeyUp(int key);
@@ -96,6 +100,8 @@ protected:
 
 private:
     void BuildControls();
+    // Puts field i of the settings file into its control.
+    void ApplyOptionsField(int i, const OptionsField& f);
     TEdit* keys_[2][KeySlotCount] = {};
     QPointer<QWidget> lastFocus_;
 };

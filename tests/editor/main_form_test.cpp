@@ -16,6 +16,7 @@
 #include "editor/map_layout.h"
 #include "editor/room_tools.h"
 #include "editor_fixtures.h"
+#include "support/fault_child.h"
 #include "support/fake_host.h"
 #include "rules/level_loader.h"
 
@@ -359,6 +360,31 @@ TEST_F(MainFormTest, SavingTheWelcomeTextWritesFloorForMissingCells)
     ASSERT_EQ(bytes.size(), static_cast<size_t>(FeldSize));
     EXPECT_EQ(DecodeLevelBytes(bytes), MapValues(welcome, FeldSize));
     EXPECT_EQ(DecodeLevelBytes(bytes).back(), 0);
+}
+
+// A full disk or a folder the editor may not write: the error in the exception box, no
+// "File saved.", the old file whole and nothing left beside it.
+TEST_F(MainFormTest, AFullDiskOrAReadOnlyFolderKeepsTheOldLevel)
+{
+    QDir(w.dir.path()).mkdir("levels");
+    const std::string folder = w.Path("levels"), file = folder + "/FELD.05";
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    for (const WriterFault& fault : WriterFaults(FeldSize / 2)) {
+        SCOPED_TRACE(fault.name);
+        fixtures::WriteLevel(file, std::vector<int>(FeldSize, 5));
+        const std::vector<uint8_t> old = fixtures::ReadBytes(file);
+        ChildResult r = RunUnderFault(fault, folder, [&] {
+            w.boxes.clear();
+            w.files.push_back(file);
+            f->SaveFileBtnClick();
+            return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
+        });
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{"Cannot write file \"" + file + "\"."}) +
+                                testing::PrintToString(std::vector<std::string>{}));
+        EXPECT_EQ(fixtures::ReadBytes(file), old);
+        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"FELD.05"});
+    }
 }
 
 TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)

@@ -2,6 +2,7 @@
 #include "game/bmp_file.h"
 #include "game/main_form.h"
 #include "screen_fixtures.h"
+#include "support/fault_child.h"
 
 namespace {
 
@@ -105,6 +106,27 @@ TEST_F(CaptureTest, AFolderInTheWayOrAFailingWriteShowsTheMessageAndWritesNothin
     form->CaptureScreen(page.get());
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 0);
+}
+
+// A full disk or a folder the game may not write: the message, the captures already there
+// whole, and no new or half-written capture beside them.
+TEST_F(CaptureTest, AFullDiskOrAReadOnlyFolderWritesNoCapture)
+{
+    WriteBytes(dir_ / "Capture000.bmp", "an older capture");
+    for (const WriterFault& fault : WriterFaults(1000)) {
+        SCOPED_TRACE(fault.name);
+        ChildResult r = RunUnderFault(fault, dir_.string(), [this] {
+            boxes.clear();
+            form->CaptureScreen(page.get());
+            return testing::PrintToString(Shown());
+        });
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{
+                                "exception: Cannot create file \"" + (dir_ / "Capture001.bmp").string() + "\".",
+                                "error: Error capturing screen. Please make sure the directory of ZARV is writable."}));
+        EXPECT_EQ(ReadBytes(dir_ / "Capture000.bmp"), "an older capture");
+        EXPECT_EQ(NamesIn(dir_.string()), std::vector<std::string>{"Capture000.bmp"});
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,18 +54,8 @@ protected:
     void TearDown() override
     {
         hook.OnPump = nullptr;
-        delete MainForm;
-        MainForm = nullptr;
-        delete OptionsForm;
-        OptionsForm = nullptr;
-        delete HelpForm;
-        HelpForm = nullptr;
-        delete HScoreForm;
-        HScoreForm = nullptr;
-        delete NameForm;
-        NameForm = nullptr;
+        CloseProgram();
         UseJoystickBackend(nullptr);
-        UseSoundDevice(nullptr);
         ClearMessageBoxResponder();
         SetScreenCursor(crDefault);
         UseVirtualTime(false);
@@ -84,6 +76,22 @@ protected:
         MainForm->show();
         QTest::keyClick(MainForm, Qt::Key_Space);
         return *MainForm;
+    }
+
+    // The game's windows and its sound device gone, as at the program's end.
+    void CloseProgram()
+    {
+        delete MainForm;
+        MainForm = nullptr;
+        delete OptionsForm;
+        OptionsForm = nullptr;
+        delete HelpForm;
+        HelpForm = nullptr;
+        delete HScoreForm;
+        HScoreForm = nullptr;
+        delete NameForm;
+        NameForm = nullptr;
+        UseSoundDevice(nullptr);
     }
 
     // Starts the chosen level at game speed 0 and runs body once inside the game's loop, where
@@ -136,16 +144,25 @@ protected:
     std::vector<std::string> boxes;
     QTemporaryDir dir;
 
+    // The shipped data's folders that the data folder holds as copies of its own, for a test
+    // that changes files in them; set before SetUp runs.
+    std::vector<std::string> copiedFolders;
+
 private:
-    // The shipped data's folders linked into the data folder; its files copied, as the game may
-    // write them.
+    // The shipped data's folders linked into the data folder (or copied, as copiedFolders
+    // says); its files copied, as the game may write them.
     void LinkShippedData()
     {
         QDir shipped(ZARV_DATA_DIR);
         ASSERT_TRUE(shipped.exists("Sounds")) << "build the data target first";
         for (const QFileInfo& entry : shipped.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
             QString target = dir.filePath(entry.fileName());
-            if (entry.isDir()) ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), target));
+            const bool copied = std::find(copiedFolders.begin(), copiedFolders.end(),
+                                          entry.fileName().toStdString()) != copiedFolders.end();
+            if (entry.isDir() && copied)
+                std::filesystem::copy(entry.absoluteFilePath().toStdString(), target.toStdString(),
+                                      std::filesystem::copy_options::recursive);
+            else if (entry.isDir()) ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), target));
             else ASSERT_TRUE(QFile::copy(entry.absoluteFilePath(), target));
         }
     }

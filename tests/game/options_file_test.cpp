@@ -11,6 +11,7 @@
 #include "game/main_form.h"
 #include "game/screens/options_form.h"
 #include "platform/screen_window.h"
+#include "support/fault_child.h"
 #include "screen_fixtures.h"
 
 namespace {
@@ -372,6 +373,28 @@ TEST_F(OptionsFileTest, AFailingWriteKeepsTheOldFileWhole)
                            "error: Option settings not saved. Please make sure the disk is not write protected."});
     EXPECT_EQ(ReadBytes("Options.dat"), FileOf(Custom));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
+}
+
+// A full disk or a folder the game may not write while the settings are saved: the message,
+// the old file whole and nothing else in the folder.
+TEST_F(OptionsFileTest, AFullDiskOrAReadOnlyFolderKeepsTheOldFile)
+{
+    const std::string old = FileOf(Custom);
+    for (const WriterFault& fault : WriterFaults(20)) {
+        SCOPED_TRACE(fault.name);
+        WriteBytes("Options.dat", old);
+        form->GameSpeedEdit->setText("9");
+        ChildResult r = RunUnderFault(fault, dir_.string(), [this] {
+            boxes.clear();
+            form->SaveOptions();
+            return testing::PrintToString(Shown());
+        });
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{
+                                "error: Option settings not saved. Please make sure the disk is not write protected."}));
+        EXPECT_EQ(ReadBytes("Options.dat"), old);
+        EXPECT_EQ(NamesIn(dir_.string()), std::vector<std::string>{"Options.dat"});
+    }
 }
 
 } // namespace

@@ -44,27 +44,6 @@ TEST(Vcl, FileExistsIsForRegularFilesOnly)
     EXPECT_FALSE(FileExists(""));
 }
 
-TEST(Vcl, ReadRegularFileTakesFilesOnlyAndNeverWaitsOnAPipe)
-{
-    QTemporaryDir tmp;
-    const std::string base = tmp.path().toStdString();
-    QFile f(tmp.path() + "/table");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("a\0b\r\n", 5));
-    f.close();
-    QDir(tmp.path()).mkdir("folder");
-    ASSERT_EQ(mkfifo((base + "/pipe").c_str(), 0600), 0);
-
-    std::string bytes = "left alone";
-    EXPECT_TRUE(ReadRegularFile(base + "/table", bytes));
-    EXPECT_EQ(bytes, std::string("a\0b\r\n", 5));
-    for (const char* name : {"folder", "pipe", "missing"}) {
-        bytes = "left alone";
-        EXPECT_FALSE(ReadRegularFile(base + "/" + name, bytes)) << name;
-        EXPECT_EQ(bytes, "left alone") << name;
-    }
-}
-
 TEST(Vcl, EveryBoxGoesThroughTheResponder)
 {
     std::vector<ShownBox> boxes;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/file_access.h"
 #include "midi_writer.h"
 #include "mp3_file.h"
 #include "synth.h"
@@ -31,11 +32,11 @@ std::string ReadText(const fs::path& p)
     return s.str();
 }
 
+// Writes a file whole or not at all: a failed write leaves the old file as it was.
 void WriteBytes(const fs::path& p, const std::string& bytes)
 {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + p.string());
+    std::string why;
+    if (!WriteFileWhole(p.string(), bytes, &why)) throw std::runtime_error("cannot write " + p.string() + ": " + why);
 }
 
 void MakeEffects(const fs::path& src, const fs::path& sounds)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/feld_codec.h"
+#include "common/file_access.h"
 #include "common/level_text.h"
 
 namespace fs = std::filesystem;
@@ -39,20 +40,10 @@ bool ReadText(const fs::path& file, std::string& text)
     return !in.bad();
 }
 
-// Writes the bytes beside the target first and renames them over it, so a failed write never
-// leaves half a level behind.
+// Writes the level file whole or not at all: a failed write never leaves half a level behind.
 bool WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes)
 {
-    const fs::path temp = file.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    return !ec;
+    return WriteFileWhole(file.string(), std::string(bytes.begin(), bytes.end()));
 }
 
 // True for a level file name "FELD.<digits>".

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/file_access.h"
+
 std::vector<std::string> ReadLines(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -35,10 +37,8 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + path);
+    std::string why;
+    if (!WriteFileWhole(path, bytes, &why)) throw std::runtime_error("cannot write " + path + ": " + why);
 }
 
 std::vector<std::string> Words(const std::string& line)

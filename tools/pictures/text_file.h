@@ -16,7 +16,8 @@ struct SourceLine {
 // The lines of a source file that are neither blank nor notes (lines starting with "#").
 std::vector<SourceLine> SourceLines(const std::string& path);
 
-// Writes bytes to path, making its folders first; throws when the file cannot be written.
+// Writes bytes to path whole or not at all, making its folders first; throws when the file
+// cannot be written, leaving the old file as it was.
 void WriteBytes(const std::string& path, const std::string& bytes);
 
 // The blank-separated words of a line.

@@ -1,0 +1,27 @@
+#pragma once
+// Opening the player's files safely. A reader opens a name only when it is a regular file: a
+// folder reads as nothing, a named pipe or a device would hold the program up or never end. A
+// writer replaces a file whole or not at all, so a full disk, a read-only folder or the program
+// being killed in the middle of a save leaves the old file as it was.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What a name stands for, after following symbolic links. A link that leads nowhere, and a name
+// that cannot be looked at, are Missing.
+enum class FileKind { Missing, Regular, Folder, Other };
+FileKind KindOfFile(const std::string& name);
+
+// Reads the regular file name into bytes, at most maxBytes of it (its head when it is longer).
+// Returns false, with bytes empty and *why (when given) saying what was wrong, when the name is
+// missing, a folder, anything else that is no regular file, or cannot be opened or read. The
+// kind is checked before the file is opened and again on the opened file, so nothing that
+// stands in its place at the last moment is read either.
+bool ReadRegularFile(const std::string& name, std::string& bytes, size_t maxBytes = SIZE_MAX,
+                     std::string* why = nullptr);
+
+// Writes bytes as the whole new content of name: into a temporary file beside it, every write,
+// the flush to the disk and the close checked, then renamed over the old file (keeping its
+// permissions). Returns false, with *why (when given) saying what went wrong, when any step
+// fails; the old file is then as it was and no temporary file is left.
+bool WriteFileWhole(const std::string& name, const std::string& bytes, std::string* why = nullptr);

@@ -1,0 +1,120 @@
+#include "fault_child.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+
+void ApplyFaults(const ChildFaults& faults)
+{
+    if (faults.fileSizeLimit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(faults.fileSizeLimit), static_cast<rlim_t>(faults.fileSizeLimit)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(120);
+    }
+    if (faults.asStranger && geteuid() == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(NobodyId) != 0 || setuid(NobodyId) != 0) _exit(121);
+    }
+}
+
+int StatusOf(int raw)
+{
+    if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+    return -1;
+}
+
+} // namespace
+
+ChildResult RunInChild(const std::function<std::string()>& body, const ChildFaults& faults)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("no child");
+    if (pid == 0) {
+        close(fds[0]);
+        ApplyFaults(faults);
+        const std::string report = body();
+        size_t done = 0;
+        while (done < report.size()) {
+            ssize_t n = write(fds[1], report.data() + done, report.size() - done);
+            if (n <= 0) _exit(122);
+            done += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    ChildResult result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    result.status = StatusOf(raw);
+    return result;
+}
+
+int StartChild(const std::function<void()>& body)
+{
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("no child");
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    return pid;
+}
+
+void KillChild(int pid)
+{
+    kill(pid, SIGKILL);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+}
+
+void OpenToStrangers(const std::string& folder)
+{
+    struct stat st;
+    if (stat(folder.c_str(), &st) == 0) chmod(folder.c_str(), (st.st_mode & 07777) | 0005);
+}
+
+std::vector<WriterFault> WriterFaults(long long room)
+{
+    return {
+        {"full disk", {room, false}, false},
+        {"read-only folder", {-1, true}, true},
+    };
+}
+
+ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, const std::function<std::string()>& body)
+{
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) throw std::runtime_error("no folder " + folder);
+    OpenToStrangers(folder);
+    if (fault.readOnlyFolder) chmod(folder.c_str(), 0555);
+    ChildResult r = RunInChild(body, fault.faults);
+    chmod(folder.c_str(), st.st_mode & 07777);
+    return r;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}

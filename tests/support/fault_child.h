@@ -1,0 +1,53 @@
+#pragma once
+// Writers under faults: a piece of a test runs in a child process on a disk that is full, or in
+// a folder it may not write, or is killed in the middle of what it does.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ChildFaults {
+    // Writes that would make a file larger than this many bytes fail with EFBIG, as on a full
+    // disk (the signal such a write raises is ignored). Negative: no limit.
+    long long fileSizeLimit = -1;
+    // The child runs as a user who owns nothing of the test's (root becomes "nobody"), so a
+    // folder without write permission for others refuses it even when the tests run as root.
+    bool asStranger = false;
+};
+
+struct ChildResult {
+    // The child's exit status, or 128 + the signal that ended it.
+    int status = -1;
+    // What body returned, as the parent sees it.
+    std::string report;
+};
+
+// Runs body in a child process under the faults and waits for it to end. body may also exec
+// another program: its exit status then becomes the child's.
+ChildResult RunInChild(const std::function<std::string()>& body, const ChildFaults& faults);
+
+// Starts body in a child process that runs until killed; returns its process id.
+int StartChild(const std::function<void()>& body);
+
+// Kills the child started by StartChild and waits for it.
+void KillChild(int pid);
+
+// Lets "nobody" pass through folder (and read what it holds), for tests that run the child as
+// a stranger in a folder the test made private.
+void OpenToStrangers(const std::string& folder);
+
+// The faults every writer is tested against: a disk that is full before the file is written
+// whole, and a folder the writer may not write.
+struct WriterFault {
+    const char* name;
+    ChildFaults faults;
+    bool readOnlyFolder;
+};
+// room: how many bytes of the file fit on the full disk (less than the file's size).
+std::vector<WriterFault> WriterFaults(long long room);
+
+// Runs body in a child under the fault; for a read-only folder the folder loses its write
+// permission while the child runs.
+ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, const std::function<std::string()>& body);
+
+// The names in folder (not its sub-folders' names), sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
