@@ -368,23 +368,14 @@ TEST_F(ScoreWindowTest, ATableThatCannotBeWrittenIsLeftWhole)
 TEST_F(ScoreWindowTest, AFullDiskOrAReadOnlyFolderKeepsTheOldTable)
 {
     WriteTable(TableOf(FifteenEntries()));
-    const std::string old = ReadBytes(HighScoresFileName);
     ASSERT_FALSE(scores->LoadHighScores());
     scores->HScoresGrid.SetCell(ColName, 1, "A New Champion");
-    for (const WriterFault& fault : WriterFaults(100)) {
-        SCOPED_TRACE(fault.name);
-        WriteBytes(HighScoresFileName, old);
-        ChildResult r = RunUnderFault(fault, dir_.string(), [this] {
-            boxes.clear();
-            scores->SaveHighScores();
-            return testing::PrintToString(Shown());
-        });
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{
-                                "error: High scores were not saved. Please make sure the disk is not write protected."}));
-        EXPECT_EQ(ReadBytes(HighScoresFileName), old);
-        EXPECT_EQ(NamesIn(dir_.string()), std::vector<std::string>{HighScoresFileName});
-    }
+    ExpectFaultsKeepTheOldFile(100, dir_.string(), HighScoresFileName, ReadBytes(HighScoresFileName), [this] {
+        boxes.clear();
+        scores->SaveHighScores();
+        return testing::PrintToString(Shown());
+    }, testing::PrintToString(std::vector<std::string>{
+           "error: High scores were not saved. Please make sure the disk is not write protected."}));
 }
 
 // The name entry closes on the release of Esc or Enter, not on their presses; a held Enter
