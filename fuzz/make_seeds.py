@@ -79,3 +79,34 @@ put('map_text', 'first-steps', text)
 put('map_text', 'short', text[:500])
 put('map_text', 'nul-inside', text[:300] + b'\x00' + text[301:])
 put('map_text', 'high-bytes', bytes(range(256)) * 9)
+
+# High scores: the table the game ships with (the generator's output, in a data folder where
+# no game has been played yet), and broken ones.
+scores = read(os.path.join(data, 'HighScores.dat'))
+put('high_scores', 'shipped', scores)
+put('high_scores', 'wrong-signature', b'version1.1' + scores[10:])
+put('high_scores', 'cut', scores[:scores.index(b'Granny')])
+counts = scores.index(b'5 16\r\n')
+put('high_scores', 'huge-row-count', scores[:counts] + b'5 1000000000' + scores[counts + 4:])
+put('high_scores', 'four-columns', scores[:counts] + b'4 16' + scores[counts + 4:])
+put('high_scores', 'cell-of-100000', scores.replace(b'12 Granny Turbo ', b'100000 ' + b'x' * 100000 + b' '))
+put('high_scores', 'score-abc', scores.replace(b'5 54800 ', b'3 abc '))
+
+# Music: the shipped tunes, and broken ones.
+tunes = sorted(f for f in os.listdir(os.path.join(data, 'Music')) if f.startswith('MIDIFILE'))
+for name in tunes:
+    put('midi_times', name.lower(), read(os.path.join(data, 'Music', name)))
+tune = read(os.path.join(data, 'Music', tunes[0]))
+put('midi_times', 'header-only', tune[:14])
+put('midi_times', 'cut-in-track', tune[:100])
+put('midi_times', 'track-longer-than-file', tune[:18] + struct.pack('>I', 0xFFFFFF00) + tune[22:200])
+
+# The credits picture: the shipped one, and cut ones (the headers alone, the half of it).
+credits = read(os.path.join(data, 'Help', 'Credits.jpg'))
+scan = credits.index(b'\xff\xda')
+put('jpeg', 'credits', credits)
+put('jpeg', 'headers-only', credits[:scan])
+put('jpeg', 'cut-after-scan-header', credits[:scan + 64])
+put('jpeg', 'cut-half', credits[:len(credits) // 2])
+frame = credits.index(b'\xff\xc0')
+put('jpeg', 'claims-16384-square', (credits[:frame + 5] + struct.pack('>HH', 16384, 16384) + credits[frame + 9:])[:scan + 64])

@@ -62,21 +62,25 @@ private:
     size_t to_;
 };
 
+// A tick of a track. Deltas of up to 28 bits add up past 32 bits in a file of a hundred bytes;
+// counted in 64 bits, no file the game can read comes near wrapping, so times never go back.
+using Tick = uint64_t;
+
 struct TrackTimes {
-    uint32_t end = 0;
-    uint32_t notesEnd = 0;
+    Tick end = 0;
+    Tick notesEnd = 0;
     bool hasNotes = false;
     int notes = 0;
 };
 
 // One track's events: its notes, when the last of them is released (by a note-off, an all-notes-
 // off controller or the track's end), and its tempo changes into tempos by tick.
-bool ReadTrack(ByteReader r, std::map<uint32_t, uint32_t>& tempos, TrackTimes& t)
+bool ReadTrack(ByteReader r, std::map<Tick, uint32_t>& tempos, TrackTimes& t)
 {
     std::array<std::array<int, 128>, 16> sounding{};
     std::array<int, 16> soundingOnChannel{};
-    auto release = [&](uint32_t tick) { t.notesEnd = std::max(t.notesEnd, tick); };
-    uint32_t tick = 0;
+    auto release = [&](Tick tick) { t.notesEnd = std::max(t.notesEnd, tick); };
+    Tick tick = 0;
     uint32_t status = 0;
     while (!r.AtEnd() && !r.failed) {
         tick += r.VarLen();
@@ -139,7 +143,7 @@ bool ReadMidiTimes(const std::string& s, MidiTimes& times)
     uint32_t division = header.Big(2);
     if (length < 6 || length > s.size() - 8 || division == 0) return false;
 
-    std::map<uint32_t, uint32_t> tempos;
+    std::map<Tick, uint32_t> tempos;
     TrackTimes all;
     MidiTimes t;
     for (size_t at = 8 + length; at + 8 <= s.size();) {
@@ -160,14 +164,15 @@ bool ReadMidiTimes(const std::string& s, MidiTimes& times)
     if (t.Tracks == 0) return false;
 
     // Seconds from the start to a tick: by the tempo changes, or for time-code timing by frames.
-    auto seconds = [&](uint32_t tick) {
+    auto seconds = [&](Tick tick) {
         if (division & 0x8000) {
             int framesPerSecond = -static_cast<int8_t>(division >> 8);
             int ticksPerFrame = static_cast<int>(division & 0xFF);
             return framesPerSecond > 0 && ticksPerFrame > 0 ? double(tick) / (framesPerSecond * ticksPerFrame) : 0.0;
         }
         double micro = 0;
-        uint32_t from = 0, tempo = DefaultTempo;
+        Tick from = 0;
+        uint32_t tempo = DefaultTempo;
         for (auto [at, next] : tempos) {
             if (at >= tick) break;
             micro += double(at - from) * tempo;

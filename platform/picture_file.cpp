@@ -110,47 +110,65 @@ namespace {
 struct JpegFailure {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
-    bool warned;
 };
 
 [[noreturn]] void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegFailure*>(info->err)->jump, 1); }
 
-// A warning means a damaged stream (a cut file decodes with grey rows): it is noted, not shown.
-void NoteWarning(j_common_ptr info, int level)
+// A warning means a damaged stream (a cut file would decode on with grey rows): the picture is
+// given up at once, without decoding the rest of what it claims.
+void StopAtWarning(j_common_ptr info, int level)
 {
-    if (level < 0) reinterpret_cast<JpegFailure*>(info->err)->warned = true;
+    if (level < 0) JumpBack(info);
 }
 
-// Decodes bytes into image as 8-bit RGB; false on any error or warning. Nothing with a destructor lives
-// between setjmp and the decoder's calls, so the jump back leaks nothing.
-bool DecodeJpeg(const std::string& bytes, QImage& image)
+// Called as the decoder takes in a progressive file's scans: each scan passes over the whole
+// picture, so a file of a few bytes a scan could keep it busy for minutes.
+void LimitScans(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegMaxScans) JumpBack(info);
+}
+
+// Decodes bytes into image as 8-bit RGB; false on any error or warning, and for a picture beyond
+// the bounds, which is refused from its header before the decoder takes memory for it. Nothing
+// with a destructor lives between setjmp and the decoder's calls, so the jump back leaks nothing.
+bool DecodeJpegInto(const std::string& bytes, QImage& image)
 {
     jpeg_decompress_struct info{};
     JpegFailure failure{};
+    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&failure.manager);
     failure.manager.error_exit = JumpBack;
-    failure.manager.emit_message = NoteWarning;
+    failure.manager.emit_message = StopAtWarning;
+    progress.progress_monitor = LimitScans;
     if (setjmp(failure.jump) != 0) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    if (info.output_components != 3 || info.output_width > 16384 || info.output_height > 16384) {
+    jpeg_calc_output_dimensions(&info);
+    const long long pixels = static_cast<long long>(info.output_width) * info.output_height;
+    if (info.output_components != 3 || info.output_width > JpegMaxSide || info.output_height > JpegMaxSide ||
+        pixels > JpegMaxPixels) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    jpeg_start_decompress(&info);
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    if (image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return !failure.warned;
+    return true;
 }
 
 } // namespace
@@ -158,9 +176,14 @@ bool DecodeJpeg(const std::string& bytes, QImage& image)
 QImage LoadJpegFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadRegularFile(path, bytes) || bytes.empty()) return {};
+    if (!ReadRegularFile(path, bytes)) return {};
+    return DecodeJpeg(bytes);
+}
+
+QImage DecodeJpeg(const std::string& bytes)
+{
     QImage image;
-    if (!DecodeJpeg(bytes, image)) return {};
+    if (bytes.empty() || !DecodeJpegInto(bytes, image)) return {};
     return image;
 }
 

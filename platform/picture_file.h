@@ -20,3 +20,14 @@ QImage LoadPictureFile(const std::string& path);
 // Decodes the JPEG file at path with libjpeg. A missing, unreadable, cut or corrupt file gives a
 // null image: the caller shows nothing in its place, and the game goes on.
 QImage LoadJpegFile(const std::string& path);
+
+// The largest JPEG picture the decoder takes: 16384 pixels a side and 4096 x 4096 pixels in all
+// (a photograph from a camera still loads, at most 48 MB of pixels), in at most 256 scans (a
+// progressive file has some ten).
+inline constexpr int JpegMaxSide = 16384;
+inline constexpr long long JpegMaxPixels = 4096LL * 4096;
+inline constexpr int JpegMaxScans = 256;
+
+// The decoding behind LoadJpegFile, on a JPEG file's bytes: an 8-bit RGB picture, or a null
+// image for anything that does not decode whole and without a fault.
+QImage DecodeJpeg(const std::string& bytes);

@@ -204,10 +204,3 @@ bool SafeWriteFile(const std::string& name, const std::string& bytes)
 }
 
 void SetSafeWriteFailure(bool fail) { safeWriteFails = fail; }
-
-int StrToInt(const std::string& s)
-{
-    int v = 0;
-    if (!TryStrToInt(s, v)) throw Exception("'" + s + "' is not a valid integer value");
-    return v;
-}

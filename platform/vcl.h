@@ -93,5 +93,12 @@ bool SafeWriteFile(const std::string& name, const std::string& bytes);
 void SetSafeWriteFailure(bool fail);
 
 // --- Text --------------------------------------------------------------------------------------
-// Decimal text to a 32-bit number: optional sign and digits; throws Exception otherwise.
-int StrToInt(const std::string& s);
+// Decimal text to a 32-bit number: optional sign and digits; throws Exception otherwise. Kept
+// here whole, with the exception class, so that code built without the rest of the platform
+// (the score table, the file readers' fuzz targets) can convert.
+inline int StrToInt(const std::string& s)
+{
+    int v = 0;
+    if (!TryStrToInt(s, v)) throw Exception("'" + s + "' is not a valid integer value");
+    return v;
+}

@@ -40,9 +40,9 @@ run_target() {
   done=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo 0)
   cov=$(grep -E '^#[0-9]+' "$log" | tail -1 | grep -oE 'cov: [0-9]+ ft: [0-9]+' || echo 'cov: ? ft: ?')
   if [ "$status" -eq 0 ]; then
-    printf 'fuzz_%-9s %10s inputs in %5s s, %s, corpus %s files: no finding\n' "$t" "$done" "$((end - start))" "$cov" "$(ls "$corpus" | wc -l)"
+    printf 'fuzz_%-11s %10s inputs in %5s s, %s, corpus %s files: no finding\n' "$t" "$done" "$((end - start))" "$cov" "$(ls "$corpus" | wc -l)"
   else
-    printf 'fuzz_%-9s FINDING after %s inputs (exit %s); see %s and %s/findings\n' "$t" "$done" "$status" "$log" "$build"
+    printf 'fuzz_%-11s FINDING after %s inputs (exit %s); see %s and %s/findings\n' "$t" "$done" "$status" "$log" "$build"
     grep -E 'ERROR|SUMMARY|property broken|runtime error' "$log" | head -5
     touch "$build/logs/$t.failed"
     return 1

@@ -369,22 +369,15 @@ TEST_F(MainFormTest, AFullDiskOrAReadOnlyFolderKeepsTheOldLevel)
     QDir(w.dir.path()).mkdir("levels");
     const std::string folder = w.Path("levels"), file = folder + "/FELD.05";
     f->RichEdit->setText(LayOutCells(BlankMapCells()));
-    for (const WriterFault& fault : WriterFaults(FeldSize / 2)) {
-        SCOPED_TRACE(fault.name);
-        fixtures::WriteLevel(file, std::vector<int>(FeldSize, 5));
-        const std::vector<uint8_t> old = fixtures::ReadBytes(file);
-        ChildResult r = RunUnderFault(fault, folder, [&] {
-            w.boxes.clear();
-            w.files.push_back(file);
-            f->SaveFileBtnClick();
-            return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
-        });
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{"Cannot write file \"" + file + "\"."}) +
-                                testing::PrintToString(std::vector<std::string>{}));
-        EXPECT_EQ(fixtures::ReadBytes(file), old);
-        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"FELD.05"});
-    }
+    fixtures::WriteLevel(file, std::vector<int>(FeldSize, 5));
+    const std::vector<uint8_t> old = fixtures::ReadBytes(file);
+    ExpectFaultsKeepTheOldFile(FeldSize / 2, folder, "FELD.05", std::string(old.begin(), old.end()), [&] {
+        w.boxes.clear();
+        w.files.push_back(file);
+        f->SaveFileBtnClick();
+        return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
+    }, testing::PrintToString(std::vector<std::string>{"Cannot write file \"" + file + "\"."}) +
+           testing::PrintToString(std::vector<std::string>{}));
 }
 
 TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)

@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "score_tables.h"
 #include "side_window_fixture.h"
+#include "support/fault_child.h"
 
 namespace {
 
@@ -360,6 +361,21 @@ TEST_F(ScoreWindowTest, ATableThatCannotBeWrittenIsLeftWhole)
     EXPECT_EQ(Shown(), std::vector<std::string>{notSaved});
     EXPECT_EQ(ReadBytes(HighScoresFileName), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
+}
+
+// A full disk or a folder the game may not write while the table is saved: the message, the
+// old file whole and nothing else in the folder.
+TEST_F(ScoreWindowTest, AFullDiskOrAReadOnlyFolderKeepsTheOldTable)
+{
+    WriteTable(TableOf(FifteenEntries()));
+    ASSERT_FALSE(scores->LoadHighScores());
+    scores->HScoresGrid.SetCell(ColName, 1, "A New Champion");
+    ExpectFaultsKeepTheOldFile(100, dir_.string(), HighScoresFileName, ReadBytes(HighScoresFileName), [this] {
+        boxes.clear();
+        scores->SaveHighScores();
+        return testing::PrintToString(Shown());
+    }, testing::PrintToString(std::vector<std::string>{
+           "error: High scores were not saved. Please make sure the disk is not write protected."}));
 }
 
 // The name entry closes on the release of Esc or Enter, not on their presses; a held Enter

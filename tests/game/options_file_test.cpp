@@ -379,22 +379,13 @@ TEST_F(OptionsFileTest, AFailingWriteKeepsTheOldFileWhole)
 // the old file whole and nothing else in the folder.
 TEST_F(OptionsFileTest, AFullDiskOrAReadOnlyFolderKeepsTheOldFile)
 {
-    const std::string old = FileOf(Custom);
-    for (const WriterFault& fault : WriterFaults(20)) {
-        SCOPED_TRACE(fault.name);
-        WriteBytes("Options.dat", old);
-        form->GameSpeedEdit->setText("9");
-        ChildResult r = RunUnderFault(fault, dir_.string(), [this] {
-            boxes.clear();
-            form->SaveOptions();
-            return testing::PrintToString(Shown());
-        });
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.report, testing::PrintToString(std::vector<std::string>{
-                                "error: Option settings not saved. Please make sure the disk is not write protected."}));
-        EXPECT_EQ(ReadBytes("Options.dat"), old);
-        EXPECT_EQ(NamesIn(dir_.string()), std::vector<std::string>{"Options.dat"});
-    }
+    form->GameSpeedEdit->setText("9");
+    ExpectFaultsKeepTheOldFile(20, dir_.string(), "Options.dat", FileOf(Custom), [this] {
+        boxes.clear();
+        form->SaveOptions();
+        return testing::PrintToString(Shown());
+    }, testing::PrintToString(std::vector<std::string>{
+           "error: Option settings not saved. Please make sure the disk is not write protected."}));
 }
 
 } // namespace

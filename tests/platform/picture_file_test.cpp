@@ -1,6 +1,13 @@
 // Bitmap files: a good one loads; a missing, unreadable or false one fails with its name.
-// JPEG files: a good one decodes; a broken one gives no picture and never ends the program.
+// JPEG files: a good one decodes; a broken one, or one beyond the decoder's bounds, gives no
+// picture and never ends the program.
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +19,7 @@
 
 #include "platform/picture_file.h"
 #include "platform/vcl.h"
+#include "support/fault_child.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -161,6 +169,108 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
         } catch (const Exception& e) {
             EXPECT_NE(std::string(e.what()).find("not valid"), std::string::npos) << e.what();
         }
+    }
+}
+
+// A JPEG file of a w x h grey gradient, made with libjpeg. scans > 0 makes it progressive in that
+// many scans: the DC scan, then one AC coefficient a scan, each sent coarse first and then
+// refined bit by bit, as far as the count goes (a script may leave coefficients out).
+QByteArray GreyJpeg(int w, int h, int scans = 0)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr err{};
+    info.err = jpeg_std_error(&err);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(w);
+    info.image_height = static_cast<JDIMENSION>(h);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    std::vector<jpeg_scan_info> script;
+    if (scans > 0) {
+        script.push_back({1, {0}, 0, 0, 0, 0});
+        for (int k = 1; k <= 63; ++k)
+            for (int al = 4; al >= 0; --al) script.push_back({1, {0}, k, k, al == 4 ? 0 : al + 1, al});
+        script.resize(static_cast<size_t>(scans));
+        info.scan_info = script.data();
+        info.num_scans = scans;
+    }
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) row[static_cast<size_t>(x)] = static_cast<JSAMPLE>(x * 255 / w);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// The picture's size in its frame header set to w x h, whatever the data that follows holds.
+QByteArray Claiming(QByteArray jpeg, int w, int h)
+{
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    jpeg[frame + 5] = char(h >> 8), jpeg[frame + 6] = char(h), jpeg[frame + 7] = char(w >> 8), jpeg[frame + 8] = char(w);
+    return jpeg;
+}
+
+// The bounds: pictures up to them decode, one pixel or scan more is refused.
+TEST(JpegBounds, PicturesUpToTheBoundsDecodeAndBeyondThemGiveNoPicture)
+{
+    static_assert(JpegMaxPixels == 4096LL * 4096);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QSize decoded;
+    };
+    const QSize none(0, 0);
+    const std::vector<Case> cases = {
+        {"the longest side", GreyJpeg(JpegMaxSide, 1), QSize(JpegMaxSide, 1)},
+        {"one pixel longer", GreyJpeg(JpegMaxSide + 1, 1), none},
+        {"the most pixels", GreyJpeg(4096, 4096), QSize(4096, 4096)},
+        {"a row more", GreyJpeg(4096, 4097), none},
+        {"the most scans", GreyJpeg(16, 16, JpegMaxScans), QSize(16, 16)},
+        {"a scan more", GreyJpeg(16, 16, JpegMaxScans + 1), none},
+    };
+    for (const Case& c : cases) {
+        const QImage image = DecodeJpeg(c.bytes.toStdString());
+        EXPECT_EQ(image.size(), c.decoded) << c.what;
+        if (!image.isNull()) {
+            EXPECT_EQ(image.format(), QImage::Format_RGB888) << c.what;
+        }
+    }
+    const QImage gradient = DecodeJpeg(GreyJpeg(16, 16, JpegMaxScans).toStdString());
+    EXPECT_NEAR(gradient.pixelColor(15, 8).red(), 239, 8) << "a progressive file keeps its picture";
+}
+
+// A few hundred bytes that claim a huge picture and then end: they are refused from the header,
+// or at the first damaged row, without the decoder filling what they claim. Before, the first
+// took 800 MB and seconds, and every cut file was decoded to its end in grey rows.
+TEST(JpegBounds, ACutFileClaimingAHugePictureTakesNoMemoryForIt)
+{
+    const QByteArray small = GreyJpeg(64, 64);
+    const qsizetype scan = small.indexOf("\xff\xda");
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"16384 x 16384", Claiming(small, 16384, 16384).left(scan + 40)},
+        {"4096 x 4096", Claiming(small, 4096, 4096).left(scan + 40)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        ChildResult r = RunInChild([&bytes = bytes] {
+            rusage before{}, after{};
+            getrusage(RUSAGE_SELF, &before);
+            const bool none = DecodeJpeg(bytes.toStdString()).isNull();
+            getrusage(RUSAGE_SELF, &after);
+            const long grownMb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+            return std::string(none ? "no picture" : "a picture") + (grownMb < 16 ? "" : ", " + std::to_string(grownMb) + " MB");
+        }, {});
+        EXPECT_EQ(r.status, 0) << what;
+        EXPECT_EQ(r.report, "no picture") << what;
     }
 }
 

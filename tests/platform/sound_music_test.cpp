@@ -154,6 +154,21 @@ TEST(MidiTimes, TheLastNotesReleaseAndTheLastEventInSeconds)
     }
 }
 
+// Sixteen of the longest deltas take a track past 2^32 ticks in a hundred bytes: counted in 32
+// bits, the ticks went back to 16 and the last event came long before the last release.
+TEST(MidiTimes, TicksPastThirtyTwoBitsGoOnCounting)
+{
+    Bytes far = {0x00, 0x90, 60, 100};
+    for (int i = 0; i < 16; ++i) far.insert(far.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0xB0, 7, 100});
+    far.insert(far.end(), {0x00, 0x80, 60, 0, 0x20, 0xB0, 7, 100});
+    const Bytes file = Smf(96, {far});
+    MidiTimes t;
+    ASSERT_TRUE(ReadMidiTimes(std::string(file.begin(), file.end()), t));
+    const double releaseTick = 16.0 * 0x0FFFFFFF;
+    EXPECT_DOUBLE_EQ(t.NotesEnd, releaseTick / 96 * 0.5);
+    EXPECT_DOUBLE_EQ(t.End, (releaseTick + 32) / 96 * 0.5);
+}
+
 TEST(MidiTimes, FilesThatAreNoStandardMidiFileAreRefused)
 {
     Bytes whole = MidiTune(2);

@@ -8,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -117,4 +121,21 @@ std::vector<std::string> NamesIn(const std::string& folder)
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const std::string& name,
+                                const std::string& old, const std::function<std::string()>& body,
+                                const std::string& shown)
+{
+    const std::string path = folder + "/" + name;
+    for (const WriterFault& fault : WriterFaults(room)) {
+        SCOPED_TRACE(fault.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
+        ChildResult r = RunUnderFault(fault, folder, body);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, shown);
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{name});
+    }
 }

@@ -51,3 +51,10 @@ ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, c
 
 // The names in folder (not its sub-folders' names), sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
+
+// A writer under each fault of WriterFaults(room) in turn: the file name in folder holds old,
+// then body saves it in the child and says what the user was shown. The child must end well,
+// having shown `shown`, and leave the old file whole with nothing beside it.
+void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const std::string& name,
+                                const std::string& old, const std::function<std::string()>& body,
+                                const std::string& shown);
