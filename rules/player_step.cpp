@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int SlideRideLimit = 2200;
 constexpr int32_t ShieldSteps = 100;
 constexpr int32_t EnteredCellDamage = 250;
 constexpr int EffectWarp = 9;
@@ -73,12 +72,6 @@ constexpr SlideTurn SlideTurns[] = {
     {ocSlideRight, dirE}, {ocSlideLeft, dirW}, {ocSlideUp, dirN}, {ocSlideDown, dirS},
 };
 
-int SlideDirection(int code, int d)
-{
-    for (const SlideTurn& t : SlideTurns)
-        if (t.code == code) return t.direction;
-    return d;
-}
 
 // Applies the entered cell's rule to player p, who walked from (oldX, oldY). Returns false when
 // his tile is not to be put into the cell he stands on.
@@ -122,6 +115,13 @@ bool Enter(World& w, IGameHost& host, TPlayer& p, int oldX, int oldY)
 }
 
 } // namespace
+
+int SlideDirection(int code, int d)
+{
+    for (const SlideTurn& t : SlideTurns)
+        if (t.code == code) return t.direction;
+    return d;
+}
 
 bool PlayerCanEnter(const World& w, int x, int y)
 {

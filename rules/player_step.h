@@ -18,6 +18,13 @@ void PlayerStep(World& w, IGameHost& host, TPlayer& p);
 // asks for the room change of the edge (or the corner) it crosses. Writes no cell of his own.
 void MovePlayer(World& w, IGameHost& host, TPlayer& p);
 
+// The most cells a slide ride examines before it counts as a loop.
+inline constexpr int SlideRideLimit = 2200;
+
+// The direction a rider on slide field `code` goes on in, coming in direction d: a one-way slide
+// sends him its own way, the omni slide keeps his direction.
+int SlideDirection(int code, int d);
+
 // Carries player p, who has just stepped onto a slide, along the chain of slides to the first cell
 // that is not one. Returns true, leaving him where he is, when the ride is blocked (it leaves the
 // room, loops, or ends on a cell he cannot enter); otherwise moves him there and returns false.

@@ -19,6 +19,7 @@
 #include "rules/room_cells.h"
 #include "rules/room_map.h"
 #include "rules/tile_classes.h"
+#include "support/xorshift.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ constexpr int64_t BeamLife = 16;
 constexpr int32_t FullLife = 90;
 constexpr int32_t HealBelow = 50;  // a health kit is used below this life
 constexpr int MaxKeysPlanned = 4;
-constexpr int SlideRideLimit = 2200;
 
 // The costs of the route planner, in half steps.
 constexpr int StepCost = 2;
@@ -149,31 +149,12 @@ bool RideSlides(const World& w, Spot at, int d, Spot& end)
             end = s;
             return true;
         }
-        if (c == ocSlideRight) d = dirE;
-        if (c == ocSlideLeft) d = dirW;
-        if (c == ocSlideUp) d = dirN;
-        if (c == ocSlideDown) d = dirS;
+        d = SlideDirection(c, d);
         s.x += StepOf(d).dx;
         s.y += StepOf(d).dy;
     }
     return false;
 }
-
-// The random generator the game's rules draw from.
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    int Roll(int n)
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return n > 0 ? static_cast<int>(state_ % static_cast<uint64_t>(n)) : 0;
-    }
-
-private:
-    uint64_t state_;
-};
 
 // The counter that times laser set k (0: Tick, 1: Tick16, 2: Tick32, 3: Tick48) as it will read
 // during tick u, counted from the world's counters now.
@@ -193,7 +174,7 @@ struct Move {
 
 class Bot : public IGameHost {
 public:
-    Bot(World& w, uint64_t seed) : w_(w), dice_(seed) {}
+    Bot(World& w, uint64_t seed) : w_(w), dice_(seed * 0x9E3779B97F4A7C15ull + 1) {}
 
     void Start(const std::string& dataDir, int n, BotRun& run)
     {
@@ -786,7 +767,7 @@ private:
     }
 
     World& w_;
-    Dice dice_;
+    XorShift dice_;  // the random numbers the game's rules draw
     bool started_ = false;
     bool tickStart_ = false;
     int decisions_ = 0;

@@ -197,6 +197,16 @@ protected:
         return false;
     }
 
+    // Counts each firing of the game-over timer in fires, then lets the game handle it.
+    void CountGameOverFires(int& fires)
+    {
+        auto handler = form->GameOverTimer->OnTimer;
+        form->GameOverTimer->OnTimer = [&fires, handler] {
+            ++fires;
+            handler();
+        };
+    }
+
     // Ticks of the running game since it started.
     long long Ticks() const { return form->W.Tick - startTick; }
 

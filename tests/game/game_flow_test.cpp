@@ -215,11 +215,7 @@ TEST_F(Flow, GameOverEndsTheGameOnceAfterItsDelay)
         driveTimers = true;
         long long lostAt = -1;
         int fires = 0;
-        auto handler = form->GameOverTimer->OnTimer;
-        form->GameOverTimer->OnTimer = [&] {
-            ++fires;
-            handler();
-        };
+        CountGameOverFires(fires);
         script = [&] {
             if (!running) return;
             TPlayer& p1 = form->W.Player1;
@@ -260,11 +256,7 @@ TEST_F(Flow, ARevivalAfterGameOverDoesNotStopItsDelay)
     driveTimers = true;
     long long lostAt = -1;
     int fires = 0;
-    auto handler = form->GameOverTimer->OnTimer;
-    form->GameOverTimer->OnTimer = [&] {
-        ++fires;
-        handler();
-    };
+    CountGameOverFires(fires);
     script = [&] {
         if (!running) return;
         World& w = form->W;

@@ -31,12 +31,7 @@ int FakeHost::Random(int n)
         EXPECT_EQ(d.n, n) << "the rules drew from another range than the script expects";
         return d.value;
     }
-    if (seeded_) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return n > 0 ? static_cast<int>(state_ % static_cast<uint64_t>(n)) : 0;
-    }
+    if (seeded_) return dice_.Roll(n);
     ADD_FAILURE() << "unexpected random draw of range " << n;
     return 0;
 }

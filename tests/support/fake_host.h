@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rules/game_host.h"
+#include "support/xorshift.h"
 
 struct DrawnCell {
     int x;
@@ -33,7 +34,7 @@ public:
     // Queue a draw: the test fails when the rules ask for another range, or for more draws.
     void Script(int n, int value) { script_.push_back({n, value}); }
     // Without a script, draws come from a seeded xorshift generator.
-    void Seed(uint64_t seed) { seeded_ = true; state_ = seed ? seed : 1; }
+    void Seed(uint64_t seed) { seeded_ = true; dice_ = XorShift(seed); }
     // Run action at the pump with this number (pumps count from 0).
     void AtPump(int pump, std::function<void()> action) { pumpActions_[pump] = std::move(action); }
     bool ScriptDone() const { return script_.empty(); }
@@ -61,5 +62,5 @@ private:
     std::deque<Draw> script_;
     std::map<int, std::function<void()>> pumpActions_;
     bool seeded_ = false;
-    uint64_t state_ = 1;
+    XorShift dice_;
 };
