@@ -56,7 +56,9 @@ const MenuText MenuTexts[] = {
     {"Level", {80, 352, 140, 54}, true},
     {"F5", {78, 386, 24, 16}, false},
     {"F6", {262, 386, 24, 16}, false},
-    {"Options", {347, 240, 157, 54}, true},
+    // The widest caption of the narrow buttons: centred, it would run into its key name, so it
+    // is centred on the button less its right 14 pixels.
+    {"Options", {347, 240, 143, 54}, true},
     {"F10", {460, 273, 34, 16}, false},
     {"Help", {507, 240, 157, 54}, true},
     {"F12", {620, 273, 34, 16}, false},
