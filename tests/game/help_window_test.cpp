@@ -1,6 +1,7 @@
 // The help window: its pages and their cycle, the way back to the menu, the legend's pictures
 // and captions, the credits picture (and a broken one), and Print Screen in every side window.
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTest>
 #include <set>
 
@@ -57,6 +58,12 @@ protected:
 
 TEST_F(HelpWindowTest, FourPagesWithTheirHeadingAndButtons)
 {
+    const QImage& menuReturn = main->RandomImage->Picture();
+    const QImage& menuNext = main->OptionsImage->Picture();
+    ASSERT_FALSE(menuReturn.isNull());
+    ASSERT_FALSE(menuNext.isNull());
+    ASSERT_NE(menuReturn, main->StartImage->Picture()) << "the return picture is the random start's alone";
+    ASSERT_NE(menuNext, main->HelpImage->Picture()) << "the next picture is the options' alone";
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_EQ(Shown(), std::vector<int>{1});
     for (int n = 1; n <= 4; ++n) {
@@ -79,8 +86,8 @@ TEST_F(HelpWindowTest, FourPagesWithTheirHeadingAndButtons)
         EXPECT_EQ(next->objectName(), QString("Next%1Image").arg(n));
         EXPECT_EQ(back->geometry(), QRect(30, 482, 317, 54));
         EXPECT_EQ(next->geometry(), QRect(541, 482, 157, 54));
-        EXPECT_EQ(back->Picture(), main->RandomImage->Picture());
-        EXPECT_EQ(next->Picture(), main->OptionsImage->Picture());
+        EXPECT_EQ(back->Picture(), menuReturn);
+        EXPECT_EQ(next->Picture(), menuNext);
         for (auto [name, text, px] : {std::tuple{back->objectName() + "Lbl", "Return to Main Menu", 24},
                                       std::tuple{back->objectName() + "KeyLbl", "ESC", 13},
                                       std::tuple{next->objectName() + "Lbl", "Next", 24},
@@ -237,36 +244,51 @@ TEST_F(HelpWindowTest, TheCreditsPictureIsShownStretchedAndABrokenOneIsLeftOut)
     EXPECT_EQ(help->PageShown(), 1);
 }
 
-// Print Screen in each side window writes a capture of that window, not of the main window.
+// Print Screen in each side window writes a capture of that window, not of the main window: the
+// capture's pixels are the window's own.
 TEST_F(HelpWindowTest, PrintScreenCapturesEachSideWindow)
 {
     THScoreForm scores;
     TNameForm name;
     TOptionsForm options;
     struct Case {
+        const char* what;
         QWidget* window;
         std::function<void()> press;
         QSize size;
     };
     const Case cases[] = {
-        {help.get(), [&] { QTest::keyClick(help.get(), Qt::Key_Print); }, {800, 600}},
-        {&scores, [&] { QTest::keyClick(&scores, Qt::Key_Print); }, {800, 600}},
-        {&name, [&] { QTest::keyClick(name.NameEdit, Qt::Key_Print); }, {482, 413}},
+        {"help", help.get(), [&] { QTest::keyClick(help.get(), Qt::Key_Print); }, {800, 600}},
+        {"high scores", &scores, [&] { QTest::keyClick(&scores, Qt::Key_Print); }, {800, 600}},
+        {"name entry", &name, [&] { QTest::keyClick(name.NameEdit, Qt::Key_Print); }, {482, 413}},
+        {"settings", &options, [&] { QTest::keyClick(&options, Qt::Key_Print); }, {800, 600}},
     };
+    // A text cursor that does not blink looks alike in the capture and in the window after it.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto restoreFlash = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+    const QImage menu = main->grab().toImage().convertToFormat(QImage::Format_RGB888);
     int n = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         c.window->show();
+        // Shown and settled first, so that the window looks alike when it is captured and after.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
         c.press();
         char file[32];
         std::snprintf(file, sizeof file, "Capture%03d.bmp", n++);
         const std::string b = ReadBytes(dir_ / file);
-        ASSERT_GE(b.size(), 54u) << file;
-        const int width = c.size.width(), height = c.size.height();
-        EXPECT_EQ(b.size(), 54u + static_cast<size_t>((width * 3 + 3) / 4 * 4 * height)) << file;
+        const QImage captured = QImage::fromData(reinterpret_cast<const uchar*>(b.data()), static_cast<int>(b.size()), "BMP")
+                                    .convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(captured.isNull()) << file << " is no bitmap";
+        EXPECT_EQ(captured.size(), c.size) << file;
+        const QImage own = c.window->grab().toImage().convertToFormat(QImage::Format_RGB888);
+        EXPECT_TRUE(captured == own) << file << " is not a picture of the window";
+        EXPECT_FALSE(captured == menu.copy(QRect(QPoint(0, 0), c.size))) << file << " shows the main window";
         EXPECT_FALSE(c.window->isHidden()) << "Print Screen does not leave the window";
         c.window->hide();
     }
-    EXPECT_FALSE(FileExists((dir_ / "Capture003.bmp").string()));
+    EXPECT_FALSE(FileExists((dir_ / "Capture004.bmp").string()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct PipeCase {
     bool ends;                           // the program ends during its set-up
     std::function<void(TMainForm&)> check;  // what the set-up made of the missing file
 };
+
+// A case is named by its file, in test output and in a failing case's parameter.
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.file; }
 
 std::string Name(const testing::TestParamInfo<PipeCase>& info)
 {

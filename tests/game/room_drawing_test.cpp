@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <ostream>
 
 #include "game/main_form.h"
 #include "platform/screen_window.h"
@@ -260,6 +261,12 @@ TEST_F(RoomDrawingTest, AWholeRoomReachesTheScreenInOnePaintOfTheRoomAlone)
 // of the screen window scaled up as in the display mode.
 enum class Shown { Alone, Page, ScaledPage };
 
+void PrintTo(Shown s, std::ostream* os)
+{
+    static const char* const names[] = {"Alone", "Page", "ScaledPage"};
+    *os << names[static_cast<int>(s)];
+}
+
 class RoomRepaintTest : public RoomDrawingTest, public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(RoomRepaintTest, UncoveredWindowRepaintsTheRoomOnceButOwnCellPaintsDoNot)
@@ -321,7 +328,8 @@ TEST_P(RoomRepaintTest, UncoveredWindowRepaintsTheRoomOnceButOwnCellPaintsDoNot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RoomRepaintTest, ::testing::Values(Shown::Alone, Shown::Page, Shown::ScaledPage));
+INSTANTIATE_TEST_SUITE_P(Windows, RoomRepaintTest, ::testing::Values(Shown::Alone, Shown::Page, Shown::ScaledPage),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(RoomDrawingTest, ACellPaintFailureIsReportedOnceAndEndsTheGame)
 {

@@ -11,6 +11,8 @@
 #include "rules/bullet_hit.h"
 #include "rules/bullets.h"
 #include "rules/damage.h"
+#include "rules/game_tick.h"
+#include "rules/player_input.h"
 #include "rules/tile_classes.h"
 
 namespace {
@@ -113,20 +115,66 @@ TEST(BulletStep, StartsOnlyWithFireADirectionAndNoBulletOrBomb)
         }
 }
 
+// The shooter fires to the right, then lets go of fire and walks off by his keys, down, down to the
+// left and left, and stops, while the game ticks (players every fourth tick, bullets every tick):
+// the bullet flies on to the right along its row with its own tile until the room's edge stops it.
 TEST(BulletStep, KeepsItsDirectionWhileTheShooterTurnsAndMoves)
 {
+    constexpr int KUp = 38, KDown = 40, KLeft = 37, KRight = 39, KFire = 17;
+    struct Key {
+        bool down;
+        int key;
+    };
     PlayFixture f;
-    TPlayer& p = Aiming(f, 1, 2, 5, dirE);
-    // Between the start test and the move, and on every later step, the keys turn him.
-    f.host.AtPump(1, [&] { p.Direction = dirS; });
-    f.host.AtPump(2, [&] { p.Direction = dirN; p.Firing = 0; });
-    f.host.AtPump(4, [&] { p.Direction = dirNW; });
-    for (int i = 0; i < 4; ++i) BulletStep(f.w, f.host, p);
-    EXPECT_EQ(p.BulletDirection, dirE);
-    EXPECT_EQ(p.BulletX, 6);
-    EXPECT_EQ(p.BulletY, 5);
-    EXPECT_EQ(f.RowText(5), "00I000N0000000000000");
-    EXPECT_EQ(f.host.effects, std::vector<int>{0});
+    TPlayer& p = f.Place(1, 2, 5);
+    p.UpKey = KUp;
+    p.DownKey = KDown;
+    p.LeftKey = KLeft;
+    p.RightKey = KRight;
+    p.FireKey = KFire;
+    auto press = [&](const std::vector<Key>& keys) {
+        for (const Key& k : keys) k.down ? PlayerKeyDown(f.w, f.host, k.key, p) : PlayerKeyUp(f.w, f.host, k.key, p);
+    };
+    press({{true, KRight}, {true, KFire}});
+    ASSERT_EQ(f.w.Tick, 1) << "the bullet starts on a tick between two player steps";
+    // Between the bullet's start and its first move he turns down and lets go of fire.
+    f.host.AtPump(f.host.pumps + 2, [&] { press({{false, KFire}, {false, KRight}, {true, KDown}}); });
+    // Where he stands after the player steps of ticks 4, 8 and 12, and the keys he turns by then.
+    struct Walk {
+        int64_t tick;
+        int x, y;
+        std::vector<Key> turn;
+    };
+    const Walk walks[] = {
+        {4, 2, 6, {{true, KLeft}}},
+        {8, 1, 7, {{false, KDown}}},
+        {12, 0, 7, {{false, KLeft}}},
+    };
+    const Walk* next = walks;
+    for (int x = 3; x < MapRoomWidth; ++x) {
+        const int64_t tick = f.w.Tick;
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        GameTick(f.w, f.host);
+        ASSERT_EQ(p.BulletLive, 1);
+        EXPECT_EQ(p.BulletDirection, dirE);
+        EXPECT_EQ(p.BulletX, x);
+        EXPECT_EQ(p.BulletY, 5);
+        EXPECT_EQ(f.w.Cell(x, 5), ocP1Bullet3);
+        if (next != std::end(walks) && next->tick == tick) {
+            EXPECT_EQ(p.X, next->x);
+            EXPECT_EQ(p.Y, next->y);
+            EXPECT_EQ(f.w.Cell(next->x, next->y), ocPlayer1);
+            press(next->turn);
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, std::end(walks)) << "he walked all the way";
+    GameTick(f.w, f.host);
+    EXPECT_EQ(p.BulletLive, 0) << "the room's edge stops it";
+    EXPECT_EQ(f.RowText(5), "00000000000000000000") << "nothing is left of him or the bullet in its row";
+    EXPECT_EQ(p.X, 0);
+    EXPECT_EQ(p.Y, 7);
+    EXPECT_EQ(f.host.effects, std::vector<int>{0}) << "one shot";
 }
 
 struct FlightCase {

@@ -31,6 +31,9 @@ std::set<Copy> CopiesMade(const World& before, const World& after)
     return copies;
 }
 
+// Draws of random(n) that must not act, where only 1 acts: the first, the one after 1 and the last.
+std::vector<int> MissingDraws(int n) { return {0, 2, n - 1}; }
+
 TEST(SpawnNear, TheFirstEmptyNeighbourDrawn)
 {
     ScanFixture f;
@@ -160,9 +163,13 @@ TEST(Producers, EachSpawnsItsCreatureOnItsChance)
         ScanFixture f;
         f.w.Cell(19, 6) = c.code;
         World before = f.w;
-        f.Draws({{c.chance, 0}});
-        f.Scan();
-        EXPECT_EQ(f.Room(), RoomText(before, 2, 2)) << "a failed draw does nothing";
+        for (int miss : MissingDraws(c.chance)) {
+            f.Draws({{c.chance, miss}});
+            f.Scan();
+            EXPECT_EQ(f.Room(), RoomText(before, 2, 2)) << "the draw " << miss << " does nothing";
+            EXPECT_TRUE(CopiesMade(before, f.w).empty()) << miss;
+            EXPECT_TRUE(f.host.ScriptDone()) << "no more draws after " << miss;
+        }
         f.Draws({{c.chance, 1}, {8, 6}});
         f.Scan(32);
         EXPECT_EQ(f.w.Cell(18, 6), c.spawns);
@@ -201,6 +208,22 @@ TEST(Producers, TheMovingProducerSpawnsEachOfItsKinds)
     }
 }
 
+TEST(Producers, TheMovingProducerSpawnsOnlyOnItsChance)
+{
+    for (int miss : MissingDraws(5)) {
+        SCOPED_TRACE(miss);
+        ScanFixture f;
+        f.w.Cell(19, 6) = ocRandomP;
+        World before = f.w;
+        // No step (random(3) = 0), then a spawn draw that misses.
+        f.Draws({{3, 0}, {5, miss}});
+        f.Scan();
+        EXPECT_EQ(f.Room(), RoomText(before, 2, 2));
+        EXPECT_TRUE(CopiesMade(before, f.w).empty());
+        EXPECT_TRUE(f.host.ScriptDone()) << "no kind is drawn";
+    }
+}
+
 TEST(Producers, TheMovingProducerSpawnsAroundTheCellItLeft)
 {
     ScanFixture f;
@@ -212,6 +235,28 @@ TEST(Producers, TheMovingProducerSpawnsAroundTheCellItLeft)
     EXPECT_EQ(f.w.Cell(6, 6), ocRandomP);
     EXPECT_EQ(f.w.Cell(4, 6), ocChigger);
     EXPECT_TRUE(f.host.ScriptDone()) << "it did not act again from (6, 6)";
+}
+
+// Each stage grows into the next on random(8) = 1 alone, and only the grown-up producer spawns.
+TEST(Growth, EachBabyPigProducerGrowsOnlyOnItsChance)
+{
+    for (int16_t code = ocPigP1; code <= ocPigP4; ++code) {
+        SCOPED_TRACE(code);
+        ScanFixture f;
+        f.w.Cell(5, 6) = code;
+        for (int miss : MissingDraws(8)) {
+            f.Draws({{8, miss}});
+            f.Scan();
+            EXPECT_EQ(f.w.Cell(5, 6), code) << "the draw " << miss << " leaves it";
+            EXPECT_TRUE(f.host.ScriptDone()) << "it draws nothing more after " << miss;
+        }
+        EXPECT_TRUE(f.host.draws.empty());
+        f.Draws({{8, 1}});
+        f.Scan(32);
+        EXPECT_EQ(f.w.Cell(5, 6), code + 1);
+        EXPECT_EQ(f.host.draws, (std::vector<DrawnCell>{{5, 6, static_cast<int16_t>(code + 1)}}));
+        EXPECT_TRUE(f.host.ScriptDone()) << "growing is all it does in that scan";
+    }
 }
 
 TEST(Growth, ABabyPigProducerNeedsFourSuccessesToSpawn)
