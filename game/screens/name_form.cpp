@@ -1,13 +1,17 @@
 #include "game/screens/name_form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QValidator>
+#include <algorithm>
 
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/screens/side_window.h"
 #include "platform/caption_font.h"
 #include "platform/keys.h"
+#include "platform/screen_window.h"
 
 TNameForm* NameForm = nullptr;
 
@@ -16,31 +20,59 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
 
-bool IsControl(QChar c) { return c.category() == QChar::Other_Control; }
+// A character the score file can hold in a name: one of the game's single-byte code page that
+// is no control character (C0, DEL, C1). Each half of a character beyond U+FFFF is a unit above
+// that page, so such a character goes as a whole.
+bool NameChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u <= 0xFF && u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
+}
 
-QString WithoutControls(const QString& text)
+// The characters of text that a name can hold; every other character is dropped.
+QString NameText(const QString& text)
 {
     QString out;
     for (QChar c : text)
-        if (!IsControl(c)) out += c;
+        if (NameChar(c)) out += c;
     return out;
 }
 
-// Keeps control characters out of the name as it is typed or pasted: a pasted line end would
+// Keeps the name as the score file holds it, character for character, as it is typed or
+// pasted: what the file cannot hold is dropped as it arrives, before the length is counted, and
+// of a text too long the characters just put in before the cursor go. A pasted line end would
 // break the lines of the score file.
 class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override
     {
-        const QString kept = WithoutControls(input);
-        if (kept.size() != input.size()) {
-            pos = static_cast<int>(WithoutControls(input.left(pos)).size());
+        QString kept = NameText(input);
+        int keptPos = static_cast<int>(NameText(input.left(pos)).size());
+        if (kept.size() > NameMaxLength) {
+            const int excess = static_cast<int>(kept.size()) - NameMaxLength;
+            const int before = std::min(excess, keptPos);
+            kept.remove(keptPos - before, before);
+            keptPos -= before;
+            kept.truncate(NameMaxLength);
+        }
+        if (kept != input) {
             input = kept;
+            pos = keptPos;
         }
         return Acceptable;
     }
 };
+
+// The screen the game's window fills: that of the main window when it exists, else the
+// primary one.
+QScreen* GameScreen()
+{
+    QWidget* shown = MainForm ? TScreenWindow::Of(MainForm) : nullptr;
+    if (!shown && MainForm) shown = MainForm->window();
+    QScreen* s = shown ? shown->screen() : nullptr;
+    return s ? s : QGuiApplication::primaryScreen();
+}
 
 // A text of the window that stands centred across its width.
 QLabel* Centred(QWidget* parent, const QString& text, int x, int y)
@@ -55,7 +87,7 @@ QLabel* Centred(QWidget* parent, const QString& text, int x, int y)
 
 std::string NameCell(const QString& name)
 {
-    return WithoutControls(name).left(NameMaxLength).toLatin1().toStdString();
+    return NameText(name).left(NameMaxLength).toLatin1().toStdString();
 }
 
 TNameForm::TNameForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -72,7 +104,8 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     NameEdit->setObjectName("NameEdit");
     NameEdit->setGeometry(157, 166, 308, 38);
     NameEdit->setFont(CaptionFont(21, true));
-    NameEdit->setMaxLength(NameMaxLength);
+    // The validator keeps the name to NameMaxLength characters: the edit's own limit would cut a
+    // paste before the characters the file cannot hold were dropped from it.
     NameEdit->setValidator(new NameValidator(NameEdit));
     QPalette pal = NameEdit->palette();
     pal.setColor(QPalette::Base, Qt::black);
@@ -105,8 +138,18 @@ std::string TNameForm::AskName(int player, int score)
     NameEdit->setText(player == 2 ? "Player 2" : "Player 1");
     NameEdit->selectAll();
     NameEdit->setFocus(Qt::OtherFocusReason);
+    CentreOnScreen();
     exec();
     return NameCell(NameEdit->text());
+}
+
+void TNameForm::CentreOnScreen()
+{
+    QScreen* screen = GameScreen();
+    if (!screen) return;
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->geometry().center());
+    move(place.topLeft());
 }
 
 void TNameForm::OkImageClick() { close(); }

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include "flow_fixture.h"
@@ -143,7 +144,8 @@ TEST_F(ScoreWindowTest, TheNameEntryShowsWhatItsDesignSays)
     EXPECT_EQ(name->NameEdit->geometry(), QRect(157, 166, 308, 38));
     EXPECT_EQ(name->NameEdit->font().pixelSize(), 21);
     EXPECT_EQ(name->NameEdit->palette().color(QPalette::Base), QColor(Qt::black));
-    EXPECT_EQ(name->NameEdit->maxLength(), 30);
+    name->NameEdit->setText(QString(31, 'n'));
+    EXPECT_EQ(name->NameEdit->text(), QString(30, 'n')) << "at most 30 characters";
     EXPECT_EQ(name->OkImage->geometry(), QRect(163, 353, 157, 54));
     EXPECT_EQ(name->OkImage->Picture(), main->OptionsImage->Picture());
 }
@@ -450,17 +452,103 @@ TEST_F(ScoreWindowTest, TheOkPictureClosesTheNameEntry)
     EXPECT_FALSE(name->isVisible());
 }
 
-TEST_F(ScoreWindowTest, ANameIsShortAndOnOneLine)
+// Types text into the edit as the keyboard brings it: one key for each character, a character
+// beyond U+FFFF whole in one key's text.
+void Type(QLineEdit* edit, const QString& text)
 {
-    answers->act = [](TNameForm& f) {
-        f.NameEdit->clear();
-        QApplication::clipboard()->setText("Ann\r\nMarie\tvan\x01 der Berg und noch viel mehr Text");
-        f.NameEdit->paste();
-        f.close();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+        i += units - 1;
+    }
+}
+
+// The box takes only what the score file holds, characters of Latin-1 without control
+// characters, at most 30 of them: anything else typed or pasted never shows, the cursor stays
+// after what was put in, and the name asked is the box's text byte for byte.
+TEST_F(ScoreWindowTest, WhatTheBoxShowsIsWhatTheFileHolds)
+{
+    struct Case {
+        const char* what;
+        QString before;   // the box's text; null: "Player 1" all selected, as it is shown
+        int cursor;
+        QString typed;
+        QString pasted;
+        QString shown;
+        int cursorAfter;
     };
-    const std::string n = name->AskName(1, 10);
-    // The edit takes the first 30 characters of the paste and drops the control characters.
-    EXPECT_EQ(n, "AnnMarievan der Berg und n");
+    const QString full29(29, 'x');
+    const Case cases[] = {
+        {"typed over the selection", {}, 0, QString::fromUtf8("\u0141ukasz \u738b\U0001F600"), {}, "ukasz ", 6},
+        {"an emoji between two letters", "", 0, QString::fromUtf8("A\U0001F600B"), {}, "AB", 2},
+        {"Latin-1 letters stay", "", 0, QString::fromUtf8("J\u00fcrgen \u00ff"), {},
+         QString::fromUtf8("J\u00fcrgen \u00ff"), 8},
+        {"a pasted line loses its controls before the length counts", "", 0, {},
+         "Ann\r\nMarie\tvan\x01 der Berg und noch viel mehr Text", "AnnMarievan der Berg und noch ", 30},
+        {"C1 controls and DEL", "", 0, {}, QString("a") + QChar(0x85) + QChar(0x9f) + QChar(0x7f) + "b", "ab", 2},
+        {"into 29 characters: the emoji takes no room", full29, 29, {}, QString::fromUtf8("\U0001F600B"),
+         full29 + "B", 30},
+        {"into 29 characters in the middle: the first that fits", full29, 10, {},
+         QString::fromUtf8("\u738bAB\U0001F600"), QString(10, 'x') + "A" + QString(19, 'x'), 11},
+        {"a full box takes no more", QString(30, 'y'), 5, QString::fromUtf8("\U0001F600z"), {}, QString(30, 'y'), 5},
+        {"in the middle, a line end dropped", "Hello", 2, {}, QString::fromUtf8("\n\U0001F600Z\r"), "HeZllo", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        int cursor = -1;
+        answers->act = [&](TNameForm& f) {
+            if (!c.before.isNull()) {
+                f.NameEdit->setText(c.before);
+                f.NameEdit->setCursorPosition(c.cursor);
+            }
+            if (!c.typed.isEmpty()) Type(f.NameEdit, c.typed);
+            if (!c.pasted.isEmpty()) {
+                QApplication::clipboard()->setText(c.pasted);
+                f.NameEdit->paste();
+            }
+            shown = f.NameEdit->text();
+            cursor = f.NameEdit->cursorPosition();
+            f.close();
+        };
+        const std::string asked = name->AskName(1, 10);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(cursor, c.cursorAfter);
+        EXPECT_EQ(asked, c.shown.toLatin1().toStdString()) << "the name saved is the one shown";
+    }
+}
+
+// A game of two that ends with both players in the table: each name entry stands centred on the
+// screen of the game's window, the second as well though the first was moved to the screen's
+// corner while it showed (as a window manager may leave it); each name is saved as its box
+// showed it.
+TEST_F(ScoreWindowTest, BothNameEntriesOfAGameOfTwoStandCentredAndSaveWhatTheyShow)
+{
+    WriteTable(TableOf(FifteenEntries()));
+    Scored(1, 1234, 7);
+    Scored(2, 2345, 8);
+    const QRect screen = main->screen()->geometry();
+    const QString typed[] = {QString::fromUtf8("\u0141ukasz \u738b\U0001F600"), QString::fromUtf8("J\u00fcrgen")};
+    std::vector<QRect> places;
+    std::vector<QString> shown;
+    answers->act = [&](TNameForm& f) {
+        places.push_back(f.geometry());
+        f.move(screen.topLeft());
+        Type(f.NameEdit, typed[places.size() - 1]);
+        shown.push_back(f.NameEdit->text());
+        QTest::keyClick(f.NameEdit, Qt::Key_Return);
+    };
+    ASSERT_FALSE(scores->LoadHighScores());
+    scores->CheckHighScores(2);
+    ASSERT_EQ(places.size(), 2u);
+    for (const QRect& p : places) {
+        EXPECT_EQ(p.size(), QSize(482, 413));
+        EXPECT_EQ(p.center(), screen.center()) << "at " << p.x() << ", " << p.y();
+    }
+    EXPECT_EQ(shown, (std::vector<QString>{"ukasz ", QString::fromUtf8("J\u00fcrgen")}));
+    const TScoreGrid file = FileTable();
+    EXPECT_EQ(file.Cell(ColName, 1), "J\xfcrgen");
+    EXPECT_EQ(file.Cell(ColName, 5), "ukasz ");
 }
 
 TEST(NameCell, TheGamesCodePageWithNoControlsAndAtMostThirtyCharacters)
@@ -472,9 +560,11 @@ TEST(NameCell, TheGamesCodePageWithNoControlsAndAtMostThirtyCharacters)
     const Case cases[] = {
         {"Plain Name", "Plain Name"},
         {QString::fromUtf8("Jos\u00e9 M\u00fcller \u00ff"), "Jos\xe9 M\xfcller \xff"},
-        {QString::fromUtf8("\u540d\u524d x"), "?? x"},
-        {QString("a\nb\tc") + QChar(0x85) + "d", "abcd"},
+        {QString::fromUtf8("\u540d\u524d x"), " x"},
+        {QString::fromUtf8("A\U0001F600B"), "AB"},
+        {QString("a\nb\tc") + QChar(0x85) + "d" + QChar(0x7f) + QChar(0xa0), "abcd\xa0"},
         {QString(31, 'x'), std::string(30, 'x')},
+        {QString::fromUtf8("\U0001F600") + QString(30, 'x'), std::string(30, 'x')},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(NameCell(c.name), c.cell) << c.name.toStdString();
