@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int GrowthChance = 8;
 constexpr int WallSupport = 2;
 
 constexpr DirectionStep Orthogonal[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
@@ -14,7 +13,7 @@ constexpr DirectionStep Orthogonal[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 
 void GrowPigProducer(World& w, IGameHost& host, int x, int y, int16_t code)
 {
-    if (host.Random(GrowthChance) != 1) return;
+    if (host.Random(PigGrowthChance) != 1) return;
     if (w.Cell(x, y) == code) PutCell(w, host, x, y, static_cast<int16_t>(code + 1));
 }
 

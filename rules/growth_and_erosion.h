@@ -6,6 +6,9 @@
 #include "rules/game_host.h"
 #include "rules/world.h"
 
+// A baby pig producer grows a stage in a creature scan when random(PigGrowthChance) = 1.
+inline constexpr int PigGrowthChance = 8;
+
 // A baby pig producer (33-36) at (x, y) grows into the next stage with chance random(8) = 1,
 // while its cell still holds it.
 void GrowPigProducer(World& w, IGameHost& host, int x, int y, int16_t code);

@@ -10,18 +10,6 @@ namespace {
 
 constexpr int SpawnTries = 64;
 
-// What each producer makes: whether it first takes a random step (the moving producer), its
-// chance per creature scan (random(chance) = 1), what it spawns (0: the moving producer's draw of
-// 2 + random(5), an ant, devil, cow, chigger or frog), and whether the spawn is also passed on
-// to the neighbouring rooms. A star passes too, but only from the room's edges, which is where
-// PassToNeighbourRooms copies anything.
-struct Producer {
-    int16_t code;
-    bool wanders;
-    int chance;
-    int16_t spawns;
-    bool passes;
-};
 constexpr Producer Producers[] = {
     {ocAntP, false, 4, ocAnt, true},      {ocDevilP, false, 5, ocDevil, true},
     {ocCowP, false, 5, ocCow, true},      {ocFrogP, false, 6, ocFrog, false},
@@ -30,13 +18,6 @@ constexpr Producer Producers[] = {
 };
 constexpr int RandomSpawnFirst = ocAnt;
 constexpr int RandomSpawnKinds = 5;
-
-const Producer* ProducerOf(int code)
-{
-    for (const Producer& p : Producers)
-        if (p.code == code) return &p;
-    return nullptr;
-}
 
 // The copies into the neighbouring rooms: at most one corner, then every edge, in this order.
 constexpr EdgeCopy CornerCopies[] = {
@@ -53,6 +34,13 @@ constexpr EdgeCopy SideCopies[] = {
 };
 
 } // namespace
+
+const Producer* ProducerOf(int code)
+{
+    for (const Producer& p : Producers)
+        if (p.code == code) return &p;
+    return nullptr;
+}
 
 void SpawnNear(World& w, IGameHost& host, int x, int y, int16_t code)
 {

@@ -6,6 +6,22 @@
 #include "rules/game_host.h"
 #include "rules/world.h"
 
+// What each producer makes: whether it first takes a random step (the moving producer), its
+// chance per creature scan (random(chance) = 1), what it spawns (0: the moving producer's draw of
+// 2 + random(5), an ant, devil, cow, chigger or frog), and whether the spawn is also passed on
+// to the neighbouring rooms. A star passes too, but only from the room's edges, which is where
+// PassToNeighbourRooms copies anything.
+struct Producer {
+    int16_t code;
+    bool wanders;
+    int chance;
+    int16_t spawns;
+    bool passes;
+};
+
+// The producer of code, or null for a code that spawns nothing.
+const Producer* ProducerOf(int code);
+
 // Puts code into an empty neighbour of (x, y), chosen by up to 64 draws of random(8); the first
 // column and row of the room count. Nothing is placed when every draw finds the cell taken.
 void SpawnNear(World& w, IGameHost& host, int x, int y, int16_t code);

@@ -16,7 +16,6 @@ namespace {
 constexpr int64_t World::*PhaseCounters[LaserSets] = {&World::Tick, &World::Tick16, &World::Tick32,
                                                       &World::Tick48};
 
-constexpr int64_t ScanPeriod = 16;
 constexpr int64_t LaserPeriod = 64;
 
 // The rows on which the scan runs the message loop a second time (multiples of 10), and the
@@ -25,7 +24,6 @@ constexpr int ExtraPumpRows = 10;
 constexpr int PumpColumns = 5;
 
 // The rule each code follows in a creature scan; the laser sets have theirs in every scan.
-using CreatureRule = void (*)(World&, IGameHost&, int x, int y, int16_t code);
 struct CreatureRules {
     int16_t first;
     int16_t last;
@@ -44,13 +42,6 @@ constexpr CreatureRules CreatureRuleTable[] = {
     {ocFire8, ocFire3, DartRule},
 };
 
-CreatureRule CreatureRuleOf(int16_t code)
-{
-    for (const CreatureRules& r : CreatureRuleTable)
-        if (code >= r.first && code <= r.last) return r.rule;
-    return nullptr;
-}
-
 // Applies the rule of the code the cell held when the scan began; every test and write of the
 // rule goes to the live map.
 void ScanCell(World& w, IGameHost& host, const ScanPhase& phase, int x, int y)
@@ -65,6 +56,13 @@ void ScanCell(World& w, IGameHost& host, const ScanPhase& phase, int x, int y)
 }
 
 } // namespace
+
+CreatureRule CreatureRuleOf(int16_t code)
+{
+    for (const CreatureRules& r : CreatureRuleTable)
+        if (code >= r.first && code <= r.last) return r.rule;
+    return nullptr;
+}
 
 ScanPhase ScanPhaseOf(const World& w)
 {

@@ -1,10 +1,21 @@
 #pragma once
 // The scan of the current room: creatures, producers, stars, crumbling walls, fire darts and the
 // four laser sets act at the phases of the tick counters.
+#include <cstdint>
+
 #include "rules/game_host.h"
 #include "rules/world.h"
 
 inline constexpr int LaserSets = 4;
+
+// The room is scanned when a counter is a multiple of this many ticks: the creatures act on one
+// game tick in ScanPeriod.
+inline constexpr int64_t ScanPeriod = 16;
+
+// The rule a code follows in a creature scan: one of ChaserRule, RandomStep, ProducerRule,
+// GrowPigProducer, ErodeWall, FireProducerRule, DartRule; null for a code that does nothing there.
+using CreatureRule = void (*)(World&, IGameHost&, int x, int y, int16_t code);
+CreatureRule CreatureRuleOf(int16_t code);
 
 // Which rules act in a scan, read from the tick counters: the creature rules (with the fire
 // darts) when Tick is a multiple of 16; laser set k (1..4, index k - 1) by its own counter (Tick,

@@ -8,6 +8,7 @@
 #include <queue>
 #include <vector>
 
+#include "chaser_step.h"
 #include "common/object_codes.h"
 #include "rules/draw_room.h"
 #include "rules/fire_darts.h"
@@ -299,27 +300,12 @@ private:
     // and across enemy walls the first such cell beyond them.
     std::vector<Spot> ReachOf(Spot at) const
     {
+        const Spot o = RoomOrigin(), l = Local(at);
+        auto isBrick = [&](int x, int y) { return GridCode(w_, {o.x + x, o.y + y}) == ocBrickEnemyTrans; };
         std::vector<Spot> reach;
-        std::vector<Spot> bricks;
-        std::vector<bool> seen(MapRoomWidth * MapRoomHeight, false);
-        const Spot o = RoomOrigin();
-        auto visit = [&](Spot from) {
-            for (int d = dirN; d <= dirNW; ++d) {
-                const Spot s{from.x + StepOf(d).dx, from.y + StepOf(d).dy};
-                if (!InCurrentRoom(s)) continue;
-                const int li = (s.y - o.y) * MapRoomWidth + (s.x - o.x);
-                if (seen[li]) continue;
-                seen[li] = true;
-                const int16_t c = GridCode(w_, s);
-                if (c == ocBrickEnemyTrans) bricks.push_back(s);
-                else if (TileCode::CanEnemyEnter(c)) reach.push_back(s);
-            }
-        };
-        visit(at);
-        while (!bricks.empty()) {
-            const Spot b = bricks.back();
-            bricks.pop_back();
-            visit(b);
+        for (int end : ChaserStepEnds(l.x, l.y, isBrick)) {
+            const Spot s{o.x + end % MapRoomWidth, o.y + end / MapRoomWidth};
+            if (TileCode::CanEnemyEnter(GridCode(w_, s))) reach.push_back(s);
         }
         return reach;
     }

@@ -4,6 +4,7 @@
 
 #include "common/feld_codec.h"
 #include "common/object_codes.h"
+#include "creature_reach.h"
 #include "rules/fire_darts.h"
 #include "rules/lasers.h"
 #include "rules/player.h"
@@ -40,11 +41,18 @@ public:
         for (int i = 0; i < FeldCells; ++i) {
             const int col = i % FeldWidth, row = i / FeldWidth, c = cells_[i];
             if (TileCode::IsPlayerTile(c)) found_.push_back("a player's tile at " + At(col, row));
+            if (TileCode::IsBulletTile(c)) found_.push_back("a player's bullet at " + At(col, row));
             if (const LaserPart* part = LaserPartOf(c); part && part->producer) CheckBeam(*part, col, row);
             if (c == ocFireP)
                 for (int d = dirN; d <= dirNW; ++d) CheckShot(col, row, d);
             if (int d = DartDirection(c); d != dirNone) CheckLine(col, row, d, "a dart");
         }
+        for (const CreatureReach& r : CreaturesReachingStart(cells_, starts_))
+            if (r.Steps < SafeCreatureSteps)
+                found_.push_back("code " + std::to_string(r.Code) + " at " + At(r.Col, r.Row) + " can reach the start cell at "
+                                 + At(r.StartCell % FeldWidth, r.StartCell / FeldWidth) + " in "
+                                 + std::to_string(r.Steps) + " creature steps, fewer than "
+                                 + std::to_string(SafeCreatureSteps));
         return found_;
     }
 

@@ -14,6 +14,7 @@
 #include "level_dangers.h"
 #include "level_walk.h"
 #include "rules/level_loader.h"
+#include "rules/tile_classes.h"
 #include "support/fake_host.h"
 
 namespace fs = std::filesystem;
@@ -133,8 +134,9 @@ TEST(ShippedLevels, TogetherTheyShowEveryObject)
     for (const ShippedLevel& level : Levels())
         for (int i = 0; i < FeldCells && i < static_cast<int>(level.values.size()); ++i) used.insert(level.values[i]);
     for (int c = 0; c <= FeldMaxValue; ++c) {
-        // The players' figures are no object of a level: the loader puts them beside the marker.
-        if (c == ocPlayer1 || c == ocPlayer2) continue;
+        // The players' figures and their bullets are no object of a level: the loader puts the
+        // figures beside the marker, and bullets are only ever shots in flight.
+        if (TileCode::IsPlayerTile(c) || TileCode::IsBulletTile(c)) continue;
         const bool object = c <= ocShield || (c >= ocSlideRight && c <= ocFire3);
         EXPECT_EQ(used.count(c) == 1, object) << "code " << c << (object ? " is in no level" : " names no object");
     }
