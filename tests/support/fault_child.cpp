@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -123,19 +126,100 @@ std::vector<std::string> NamesIn(const std::string& folder)
     return names;
 }
 
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FolderOfLink(const std::string& link)
+{
+    return std::filesystem::path(link).parent_path().string();
+}
+
+} // namespace
+
+void ExpectFaultsKeepTheOldFile(long long room, const SavedFile& file, const std::function<std::string()>& body,
+                                const std::string& shown)
+{
+    const std::string path = file.folder + "/" + file.name;
+    for (const WriterFault& fault : WriterFaults(room)) {
+        SCOPED_TRACE(fault.name);
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << file.old;
+        chmod(path.c_str(), file.mode);
+        if (fault.faults.asStranger && geteuid() == 0 && chown(path.c_str(), NobodyId, NobodyId) != 0)
+            FAIL() << "cannot give the file to the stranger";
+        struct Link {
+            std::string path, holds, folder;
+            std::vector<std::string> beside;
+            unsigned folderMode;
+        };
+        std::vector<Link> links;
+        for (const std::string& l : file.links) {
+            struct stat st {};
+            stat(FolderOfLink(l).c_str(), &st);
+            links.push_back({l, std::filesystem::read_symlink(l).string(), FolderOfLink(l), NamesIn(FolderOfLink(l)),
+                             st.st_mode & 07777});
+        }
+        for (const Link& l : links) chmod(l.folder.c_str(), 0777);
+        ChildResult r = RunUnderFault(fault, file.folder, body);
+        for (const Link& l : links) chmod(l.folder.c_str(), l.folderMode);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, shown);
+        EXPECT_EQ(FileBytes(path), file.old);
+        struct stat st {};
+        stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, file.mode) << "the file keeps its permissions";
+        EXPECT_EQ(NamesIn(file.folder), std::vector<std::string>{file.name});
+        for (const Link& l : links) {
+            SCOPED_TRACE(l.path);
+            ASSERT_TRUE(std::filesystem::is_symlink(l.path));
+            EXPECT_EQ(std::filesystem::read_symlink(l.path).string(), l.holds);
+            EXPECT_EQ(NamesIn(l.folder), l.beside) << "nothing is put beside the link";
+        }
+    }
+}
+
 void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const std::string& name,
                                 const std::string& old, const std::function<std::string()>& body,
                                 const std::string& shown)
 {
+    ExpectFaultsKeepTheOldFile(room, SavedFile{folder, name, old}, body, shown);
+}
+
+void ExpectASaveClearsWhatKilledSavesLeft(const std::string& folder, const std::string& name,
+                                          const std::function<void()>& save)
+{
     const std::string path = folder + "/" + name;
-    for (const WriterFault& fault : WriterFaults(room)) {
-        SCOPED_TRACE(fault.name);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
-        ChildResult r = RunUnderFault(fault, folder, body);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.report, shown);
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{name});
+    auto fileNow = [&path] {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) save();
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 3;
+    std::mt19937 random(20);
+    std::uniform_int_distribution<long long> moment(0, oneSave.count());
+    int leftBehind = 0;
+    for (int round = 0; round < 300 && leftBehind < 3; ++round) {
+        // The kill falls anywhere in a save once the child's first one has ended (each save
+        // puts a new file in the old one's place).
+        const auto before = fileNow();
+        const int pid = StartChild([&] {
+            for (;;) save();
+        });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (fileNow() == before && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        KillChild(pid);
+        if (NamesIn(folder).size() > 1) ++leftBehind;
+        save();
+        ASSERT_EQ(NamesIn(folder), std::vector<std::string>{name}) << "round " << round;
     }
+    EXPECT_GT(leftBehind, 0) << "no kill fell in the middle of a save";
 }
