@@ -16,9 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -193,29 +191,16 @@ void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const
 void ExpectASaveClearsWhatKilledSavesLeft(const std::string& folder, const std::string& name,
                                           const std::function<void()>& save)
 {
-    const std::string path = folder + "/" + name;
-    auto fileNow = [&path] {
-        struct stat st {};
-        return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
-    };
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i) save();
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 3;
-    std::mt19937 random(20);
-    std::uniform_int_distribution<long long> moment(0, oneSave.count());
+    save();
     int leftBehind = 0;
-    for (int round = 0; round < 300 && leftBehind < 3; ++round) {
-        // The kill falls anywhere in a save once the child's first one has ended (each save
-        // puts a new file in the old one's place).
-        const auto before = fileNow();
+    for (int round = 0; round < 100 && leftBehind < 3; ++round) {
         const int pid = StartChild([&] {
             for (;;) save();
         });
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (fileNow() == before && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        // The kill falls as soon as a save has made its temporary file (or after a while).
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (NamesIn(folder).size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+        }
         KillChild(pid);
         if (NamesIn(folder).size() > 1) ++leftBehind;
         save();

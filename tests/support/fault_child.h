@@ -76,9 +76,10 @@ void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const
                                 const std::string& old, const std::function<std::string()>& body,
                                 const std::string& shown);
 
-// A writer killed at random moments while it saves name in folder over and over in a child:
-// after each kill, one more save (in this process) must leave the file with nothing beside it.
-// The kills go on until a few of them have left a temporary file behind, and the test fails
-// when none ever did, since the removal was then not tried.
+// A writer killed in the middle of its saves of name in folder, which it makes over and over in
+// a child, as soon as a temporary file of one of them is seen: after each kill, one more save
+// (in this process) must leave the file with nothing beside it. The kills go on until a few of
+// them have left a temporary file behind, and the test fails when none ever did, since the
+// removal was then not tried.
 void ExpectASaveClearsWhatKilledSavesLeft(const std::string& folder, const std::string& name,
                                           const std::function<void()>& save);
