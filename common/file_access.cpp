@@ -1,5 +1,6 @@
 #include "common/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,9 +80,90 @@ bool ReadRegularFile(const std::string& name, std::string& bytes, size_t maxByte
     return ok;
 }
 
+namespace {
+
+// Links followed before a save gives up on a name, as the system does when it opens one.
+constexpr int MaxLinksFollowed = 40;
+
+// The folder part of name, as the system reads it ("." for a bare name).
+std::string FolderOf(const std::string& name)
+{
+    const size_t slash = name.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& name) { return name.substr(name.find_last_of('/') + 1); }
+
+// The file a save of name writes: name itself, or the end of the chain of links it starts, a
+// relative link read from the link's own folder. A link that leads nowhere gives the name it
+// leads to, where the save makes the file. Returns nothing, or what stops the save: a chain that
+// loops (or is too long), a name that cannot be looked at, or an end that is there but is no
+// regular file.
+std::string FileToSave(const std::string& name, std::string& target)
+{
+    target = name;
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+        if (S_ISREG(st.st_mode)) return "";
+        if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+        if (!S_ISLNK(st.st_mode)) return "Not a regular file";
+        if (links == MaxLinksFollowed) return std::strerror(ELOOP);
+        std::string to(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 256, '\0');
+        const ssize_t n = ::readlink(target.c_str(), to.data(), to.size());
+        if (n <= 0) return std::strerror(n < 0 ? errno : ENOENT);
+        if (static_cast<size_t>(n) == to.size()) return std::strerror(ENAMETOOLONG);
+        to.resize(static_cast<size_t>(n));
+        // The folder is kept as written: the system resolves a link's ".." from the folder the
+        // link is really in, and so does it here.
+        target = to.front() == '/' ? to : FolderOf(target) + "/" + to;
+    }
+}
+
+// True for the name of a temporary file that a save of the file `base` makes: base, ".tmp-" and
+// six letters or digits.
+bool IsTemporaryOf(const std::string& base, const char* entry)
+{
+    static const std::string mark = ".tmp-";
+    const size_t length = std::strlen(entry);
+    if (length != base.size() + mark.size() + 6) return false;
+    if (base.compare(0, base.size(), entry, base.size()) != 0) return false;
+    if (mark.compare(0, mark.size(), entry + base.size(), mark.size()) != 0) return false;
+    return std::all_of(entry + base.size() + mark.size(), entry + length, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Removes what earlier saves of target, killed before they ended, left in its folder: regular
+// files named as this writer names its temporary files for target, nothing else.
+void RemoveLeftoversOf(const std::string& target)
+{
+    DIR* folder = ::opendir(FolderOf(target).c_str());
+    if (!folder) return;
+    const std::string base = BaseOf(target);
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsTemporaryOf(base, entry->d_name)) continue;
+        struct stat st;
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
 bool WriteFileWhole(const std::string& name, const std::string& bytes, std::string* why)
 {
-    std::string temp = name + ".tmp-XXXXXX";
+    // A name that is a link is saved through it: the file it leads to gets the new bytes and
+    // the link stays as the player made it.
+    std::string target;
+    if (const std::string stop = FileToSave(name, target); !stop.empty()) {
+        Say(why, stop);
+        return false;
+    }
+    std::string temp = target + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         Say(why, std::strerror(errno));
@@ -102,14 +184,15 @@ bool WriteFileWhole(const std::string& name, const std::string& bytes, std::stri
         // The new file gets the old one's permissions; a new name gets the usual ones.
         struct stat st;
         mode_t mode = 0644;
-        if (::stat(name.c_str(), &st) == 0) mode = st.st_mode & 07777;
+        if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
         ::chmod(temp.c_str(), mode);
-        if (std::rename(temp.c_str(), name.c_str()) != 0) error = errno;
+        if (std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     }
     if (error) {
         ::unlink(temp.c_str());
         Say(why, std::strerror(error));
         return false;
     }
+    RemoveLeftoversOf(target);
     return true;
 }

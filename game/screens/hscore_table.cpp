@@ -112,10 +112,11 @@ void THScoreForm::SaveHighScores()
         "High scores NOT saved.",
         "Unable to make the 'High Scores' file write able. Please make sure it is not on a write protected disk.",
     };
-    if (!MayWriteDataFile(HighScoresFileName, readOnly)) return;
-    HScoresGrid.SetCell(ColMarker, 1, "gridmark");
-    if (!SafeWriteFile(HighScoresFileName, FormatScoreFile(HScoresGrid, Pump)))
-        MessageDlg("High scores were not saved. Please make sure the disk is not write protected.", mtError, mbOK);
+    static const char* const notSaved = "High scores were not saved. Please make sure the disk is not write protected.";
+    SaveDataFile(HighScoresFileName, readOnly, notSaved, [this] {
+        HScoresGrid.SetCell(ColMarker, 1, "gridmark");
+        return FormatScoreFile(HScoresGrid, Pump);
+    });
 }
 
 void THScoreForm::ShowAfterGame(int numPlayers)

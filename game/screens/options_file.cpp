@@ -93,7 +93,6 @@ void TOptionsForm::SaveOptions()
         "Options settings NOT saved.",
         "Unable to make the 'Options.dat' file write able. Please make sure it is not on a write protected disk.",
     };
-    if (!MayWriteDataFile(OptionsFileName, readOnly)) return;
-    if (!SafeWriteFile(OptionsFileName, OptionsText()))
-        MessageDlg("Option settings not saved. Please make sure the disk is not write protected.", mtError, mbOK);
+    static const char* const notSaved = "Option settings not saved. Please make sure the disk is not write protected.";
+    SaveDataFile(OptionsFileName, readOnly, notSaved, [this] { return OptionsText(); });
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The question the game asks before it writes one of its data files that is read-only.
+// The save of one of the game's data files, with the question the game asks first when the file
+// is read-only.
+#include <functional>
+#include <string>
 
 // The texts of the question and of its two ways to end.
 struct TReadOnlyTexts {
@@ -8,7 +11,10 @@ struct TReadOnlyTexts {
     const char* unable;     // the error when the file cannot be made writable
 };
 
-// True when name may be written: it does not exist, is not read-only, or the player answered
-// Yes and it was made writable. False, after the message of the way it ended, when the file must
-// be left as it is.
-bool MayWriteDataFile(const char* name, const TReadOnlyTexts& texts);
+// Saves name with bytes() as its whole new content. A file that is read-only (its attributes
+// exactly read-only) is written only after the player answered Yes to the question and it was
+// made writable; otherwise the message of the way it ended is shown and nothing is written. When
+// the write fails the error `failed` is shown and the file is left as it was, read-only again
+// when the question had made it writable.
+void SaveDataFile(const char* name, const TReadOnlyTexts& texts, const char* failed,
+                  const std::function<std::string()>& bytes);

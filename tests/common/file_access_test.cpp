@@ -8,11 +8,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
 #include "common/file_access.h"
 #include "support/fault_child.h"
+#include "support/linked_file.h"
 #include "support/pipe_watchdog.h"
 
 namespace fs = std::filesystem;
@@ -169,12 +171,117 @@ TEST_F(FileAccess, AKilledSaveLeavesTheOldFileOrTheNewOne)
         const std::string now = Read("file");
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
         (now == a ? sawA : sawB)++;
-        // A save killed before its rename leaves its temporary file; the next round starts clean.
-        for (const std::string& name : Others({"file"})) fs::remove(Path(name));
+        // A save killed before its rename leaves its temporary file; the next save of the file
+        // clears it away.
+        if (!Others({"file"}).empty()) {
+            ASSERT_TRUE(WriteFileWhole(Path("file"), now));
+            ASSERT_TRUE(Others({"file"}).empty()) << "round " << round;
+        }
     }
     // The kills landed both before and after saves had ended, so both files were read back.
     EXPECT_GT(sawA, 0);
     EXPECT_GT(sawB, 0);
+}
+
+// A file kept elsewhere through symbolic links is saved where they lead; the links stay.
+TEST_F(FileAccess, AWriteThroughLinksReplacesTheFileAtTheirEnd)
+{
+    for (const LinkLayout& layout : LinkLayouts(dir_.string(), "saved")) {
+        SCOPED_TRACE(layout.what);
+        LinkedFile linked(dir_.string(), layout, layout.fileThere ? std::optional<std::string>("old") : std::nullopt);
+        if (layout.fileThere) chmod(linked.File().c_str(), 0640);
+        std::string why;
+        ASSERT_TRUE(WriteFileWhole(Path("saved"), "new contents", &why)) << why;
+        linked.ExpectSaved("new contents");
+        struct stat st {};
+        stat(linked.File().c_str(), &st);
+        EXPECT_EQ(st.st_mode & 0777, layout.fileThere ? 0640u : 0644u) << "the old file's mode, or the usual one";
+    }
+}
+
+// Links that lead round in a circle, or to something that is no file: the write fails, and the
+// links and what they lead to stay as they were.
+TEST_F(FileAccess, AWriteThroughLinksThatLoopOrEndInNoFileFails)
+{
+    fs::create_directory(Path("folder"));
+    MakePipe(Path("pipe"));
+    fs::create_symlink("self", Path("self"));
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    fs::create_symlink("folder", Path("to-folder"));
+    fs::create_symlink("pipe", Path("to-pipe"));
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"self", "Too many levels of symbolic links"},
+        {"loop-a", "Too many levels of symbolic links"},
+        {"to-folder", "Is a directory"},
+        {"to-pipe", "Not a regular file"},
+        {"pipe", "Not a regular file"},
+    };
+    PipeWatchdog watchdog({Path("pipe")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_FALSE(WriteFileWhole(Path(c.name), "bytes", &why));
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(watchdog.Released(), 0) << "the pipe was opened";
+    EXPECT_EQ(fs::read_symlink(Path("self")), "self");
+    EXPECT_EQ(fs::read_symlink(Path("loop-a")), "loop-b");
+    EXPECT_EQ(fs::read_symlink(Path("to-folder")), "folder");
+    EXPECT_EQ(fs::read_symlink(Path("to-pipe")), "pipe");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("pipe"))));
+    EXPECT_TRUE(fs::is_empty(Path("folder")));
+    EXPECT_EQ(Others({"folder", "pipe", "self", "loop-a", "loop-b", "to-folder", "to-pipe"}).size(), 0u);
+}
+
+// The folder of the file at the links' end refuses the write, or the disk fills: the write fails
+// with the links, the file and the folders as they were.
+TEST_F(FileAccess, AFailedWriteThroughALinkLeavesTheLinkAndTheFile)
+{
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(100, SavedFile{dir_.string(), "saved", std::string(3000, 'o')}, [this] {
+        return WriteFileWhole(Path("saved"), std::string(5000, 'n')) ? "written" : "failed";
+    }, "failed");
+}
+
+// What killed saves of a file left beside it goes with its next save; nothing else there does,
+// however like it its name is.
+TEST_F(FileAccess, ASaveClearsOnlyItsOwnLeftovers)
+{
+    fs::create_directory(Path("store"));
+    fs::create_symlink("store/file", Path("file"));
+    struct Case {
+        const char* name;
+        bool cleared;
+    };
+    const std::vector<Case> cases = {
+        {"store/file.tmp-Ab3xZ9", true},
+        {"store/file.tmp-000000", true},
+        {"store/file.tmp-Ab3xZ", false},      // one character short
+        {"store/file.tmp-Ab3xZ90", false},    // one too many
+        {"store/file.tmp-Ab3-Z9", false},     // a character no temporary name has
+        {"store/file.tmp-Ab3xZ9.tmp-Ab3xZ9", false},
+        {"store/file.TMP-Ab3xZ9", false},
+        {"store/File.tmp-Ab3xZ9", false},
+        {"store/other.tmp-Ab3xZ9", false},    // another file's, saved at the same time
+        {"store/xfile.tmp-Ab3xZ9", false},
+        {"store/file.tmp-Ab3xZ8", false},     // a link, made below
+        {"store/file.tmp-folder", false},     // a folder, made below
+        {"file.tmp-Ab3xZ9", false},           // beside the link, not beside the file
+    };
+    for (const Case& c : cases) Write(c.name, "leftover");
+    fs::remove(Path("store/file.tmp-Ab3xZ8"));
+    fs::create_symlink("file.tmp-Ab3xZ9", Path("store/file.tmp-Ab3xZ8"));
+    fs::remove(Path("store/file.tmp-folder"));
+    fs::create_directory(Path("store/file.tmp-folder"));
+    ASSERT_TRUE(WriteFileWhole(Path("file"), "saved"));
+    EXPECT_EQ(Read("store/file"), "saved");
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(fs::symlink_status(Path(c.name))), !c.cleared) << c.name;
+    EXPECT_TRUE(fs::is_symlink(Path("store/file.tmp-Ab3xZ8")));
+    EXPECT_TRUE(fs::is_directory(Path("store/file.tmp-folder")));
 }
 
 } // namespace

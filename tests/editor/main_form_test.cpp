@@ -12,11 +12,14 @@
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "editor/map_layout.h"
 #include "editor/room_tools.h"
 #include "editor_fixtures.h"
 #include "support/fault_child.h"
+#include "support/linked_file.h"
 #include "support/fake_host.h"
 #include "rules/level_loader.h"
 
@@ -362,22 +365,63 @@ TEST_F(MainFormTest, SavingTheWelcomeTextWritesFloorForMissingCells)
     EXPECT_EQ(DecodeLevelBytes(bytes).back(), 0);
 }
 
-// A full disk or a folder the editor may not write: the error in the exception box, no
-// "File saved.", the old file whole and nothing left beside it.
+// A full disk or a folder the editor may not write, also where the links to a level kept
+// elsewhere lead: the error in the exception box, no "File saved.", the old file whole, the links
+// as they were and nothing left beside any of them.
 TEST_F(MainFormTest, AFullDiskOrAReadOnlyFolderKeepsTheOldLevel)
 {
     QDir(w.dir.path()).mkdir("levels");
+    // The editor run as a stranger reaches the folder, and meets only the faults.
+    OpenToStrangers(w.dir.path().toStdString());
     const std::string folder = w.Path("levels"), file = folder + "/FELD.05";
     f->RichEdit->setText(LayOutCells(BlankMapCells()));
     fixtures::WriteLevel(file, std::vector<int>(FeldSize, 5));
     const std::vector<uint8_t> old = fixtures::ReadBytes(file);
-    ExpectFaultsKeepTheOldFile(FeldSize / 2, folder, "FELD.05", std::string(old.begin(), old.end()), [&] {
+    const SavedFile level{folder, "FELD.05", std::string(old.begin(), old.end())};
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(FeldSize / 2, level, [&] {
         w.boxes.clear();
         w.files.push_back(file);
         f->SaveFileBtnClick();
         return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
     }, testing::PrintToString(std::vector<std::string>{"Cannot write file \"" + file + "\"."}) +
            testing::PrintToString(std::vector<std::string>{}));
+}
+
+// A level kept in another folder and opened through links: the save goes where the links lead
+// and the links stay links.
+TEST_F(MainFormTest, ALevelIsSavedWhereTheLinksLead)
+{
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    w.files.push_back(w.Path("plain"));
+    f->SaveFileBtnClick();
+    const std::vector<uint8_t> blank = fixtures::ReadBytes(w.Path("plain"));
+    std::filesystem::remove(w.Path("plain"));
+    fixtures::WriteLevel(w.Path("old"), std::vector<int>(FeldSize, 5));
+    const std::vector<uint8_t> old = fixtures::ReadBytes(w.Path("old"));
+    std::filesystem::remove(w.Path("old"));
+    for (const LinkLayout& layout : LinkLayouts(w.dir.path().toStdString(), "FELD.05")) {
+        LinkedFile linked(w.dir.path().toStdString(), layout,
+                          layout.fileThere ? std::optional(std::string(old.begin(), old.end())) : std::nullopt);
+        w.boxes.clear();
+        w.files.push_back(w.Path("FELD.05"));
+        f->SaveFileBtnClick();
+        EXPECT_EQ(w.Texts("exception"), std::vector<std::string>{}) << layout.what;
+        EXPECT_EQ(w.Texts("information"), std::vector<std::string>{"File saved."}) << layout.what;
+        linked.ExpectSaved(std::string(blank.begin(), blank.end()));
+    }
+}
+
+// An editor killed while it saves a level leaves a temporary file; the next save clears it.
+TEST_F(MainFormTest, ASaveClearsWhatKilledSavesLeft)
+{
+    QDir(w.dir.path()).mkdir("levels");
+    const std::string file = w.Path("levels") + "/FELD.05";
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    ExpectASaveClearsWhatKilledSavesLeft(w.Path("levels"), "FELD.05", [&] {
+        w.files.push_back(file);
+        f->SaveFileBtnClick();
+    });
+    EXPECT_EQ(w.Texts("exception"), std::vector<std::string>{});
 }
 
 TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)

@@ -17,6 +17,7 @@
 #include "score_tables.h"
 #include "side_window_fixture.h"
 #include "support/fault_child.h"
+#include "support/linked_file.h"
 
 namespace {
 
@@ -365,19 +366,69 @@ TEST_F(ScoreWindowTest, ATableThatCannotBeWrittenIsLeftWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
-// A full disk or a folder the game may not write while the table is saved: the message, the
-// old file whole and nothing else in the folder.
+const std::string ScoresNotSaved =
+    "error: High scores were not saved. Please make sure the disk is not write protected.";
+const std::string ScoresReadOnly =
+    "confirmation: The 'High Scores' file read-only. Do you want to make this file write able?";
+
+// A full disk or a folder the game may not write while the table is saved, also where the links
+// to a table kept elsewhere lead: the message, the old file whole, the links as they were and
+// nothing else in the folders.
 TEST_F(ScoreWindowTest, AFullDiskOrAReadOnlyFolderKeepsTheOldTable)
 {
     WriteTable(TableOf(FifteenEntries()));
     ASSERT_FALSE(scores->LoadHighScores());
     scores->HScoresGrid.SetCell(ColName, 1, "A New Champion");
-    ExpectFaultsKeepTheOldFile(100, dir_.string(), HighScoresFileName, ReadBytes(HighScoresFileName), [this] {
+    const SavedFile table{dir_.string(), HighScoresFileName, ReadBytes(HighScoresFileName)};
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(100, table, [this] {
         boxes.clear();
         scores->SaveHighScores();
         return testing::PrintToString(Shown());
-    }, testing::PrintToString(std::vector<std::string>{
-           "error: High scores were not saved. Please make sure the disk is not write protected."}));
+    }, testing::PrintToString(std::vector<std::string>{ScoresNotSaved}));
+}
+
+// A player who keeps his scores in another folder through links: they are read and saved where
+// the links lead, and the links stay links. (The game never makes the table, so a link to no
+// file yet is no case here.)
+TEST_F(ScoreWindowTest, TheTableIsSavedWhereTheLinksLead)
+{
+    for (const LinkLayout& layout : LinkLayouts(dir_.string(), HighScoresFileName)) {
+        if (!layout.fileThere) continue;
+        LinkedFile linked(dir_.string(), layout, FormatScoreFile(TableOf(FifteenEntries())));
+        ASSERT_FALSE(scores->LoadHighScores()) << layout.what;
+        scores->HScoresGrid.SetCell(ColName, 1, "A New Champion");
+        scores->SaveHighScores();
+        EXPECT_TRUE(boxes.empty()) << layout.what;
+        linked.ExpectSaved(FormatScoreFile(scores->HScoresGrid));
+        ASSERT_FALSE(scores->LoadHighScores());
+        EXPECT_EQ(scores->HScoresGrid.Cell(ColName, 1), "A New Champion");
+    }
+}
+
+// A game killed while it saves the table leaves a temporary file; the next save clears it.
+TEST_F(ScoreWindowTest, ASaveClearsWhatKilledSavesLeft)
+{
+    WriteTable(TableOf(FifteenEntries()));
+    ASSERT_FALSE(scores->LoadHighScores());
+    ExpectASaveClearsWhatKilledSavesLeft(dir_.string(), HighScoresFileName, [this] { scores->SaveHighScores(); });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Yes made the read-only table writable, then the save failed: nothing was saved, so the file is
+// read-only again, with the very permissions it had.
+TEST_F(ScoreWindowTest, AReadOnlyTableIsReadOnlyAgainWhenTheSaveAfterYesFails)
+{
+    WriteTable(TableOf(FifteenEntries()));
+    const std::string old = ReadBytes(HighScoresFileName);
+    ASSERT_FALSE(scores->LoadHighScores());
+    scores->HScoresGrid.SetCell(ColName, 1, "A New Champion");
+    answer = mrYes;
+    const SavedFile readOnly{dir_.string(), HighScoresFileName, old, 0440};
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(100, readOnly, [this] {
+        boxes.clear();
+        scores->SaveHighScores();
+        return testing::PrintToString(Shown());
+    }, testing::PrintToString(std::vector<std::string>{ScoresReadOnly, ScoresNotSaved}));
 }
 
 // The name entry closes on the release of Esc or Enter, not on their presses; a held Enter

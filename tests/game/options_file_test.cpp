@@ -12,6 +12,7 @@
 #include "game/screens/options_form.h"
 #include "platform/screen_window.h"
 #include "support/fault_child.h"
+#include "support/linked_file.h"
 #include "screen_fixtures.h"
 
 namespace {
@@ -375,17 +376,76 @@ TEST_F(OptionsFileTest, AFailingWriteKeepsTheOldFileWhole)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "no temporary file is left";
 }
 
-// A full disk or a folder the game may not write while the settings are saved: the message,
-// the old file whole and nothing else in the folder.
+// A full disk or a folder the game may not write while the settings are saved, also where the
+// links to a file kept elsewhere lead: the message, the old file whole, the links as they were
+// and nothing else in the folders.
 TEST_F(OptionsFileTest, AFullDiskOrAReadOnlyFolderKeepsTheOldFile)
 {
     form->GameSpeedEdit->setText("9");
-    ExpectFaultsKeepTheOldFile(20, dir_.string(), "Options.dat", FileOf(Custom), [this] {
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(20, SavedFile{dir_.string(), "Options.dat", FileOf(Custom)}, [this] {
         boxes.clear();
         form->SaveOptions();
         return testing::PrintToString(Shown());
     }, testing::PrintToString(std::vector<std::string>{
            "error: Option settings not saved. Please make sure the disk is not write protected."}));
+}
+
+const std::string SaveFailed = "error: Option settings not saved. Please make sure the disk is not write protected.";
+
+// A player who keeps his settings in another folder through links: the save goes where they
+// lead and the links stay links.
+TEST_F(OptionsFileTest, SettingsAreSavedWhereTheLinksLead)
+{
+    form->GameSpeedEdit->setText("9");
+    for (const LinkLayout& layout : LinkLayouts(dir_.string(), "Options.dat")) {
+        LinkedFile linked(dir_.string(), layout, layout.fileThere ? std::optional(DefaultFile) : std::nullopt);
+        form->SaveOptions();
+        EXPECT_TRUE(boxes.empty()) << layout.what;
+        linked.ExpectSaved(form->OptionsText());
+        form = std::make_unique<TOptionsForm>();
+        EXPECT_EQ(form->GameSpeedEdit->text(), "9") << layout.what << ": read back through the links";
+    }
+}
+
+TEST_F(OptionsFileTest, LinksInACircleAreNotSavedThrough)
+{
+    std::filesystem::create_symlink("Options.lnk", "Options.dat");
+    std::filesystem::create_symlink("Options.dat", "Options.lnk");
+    form->SaveOptions();
+    EXPECT_EQ(Shown(), std::vector<std::string>{SaveFailed});
+    EXPECT_EQ(std::filesystem::read_symlink("Options.dat"), "Options.lnk");
+    EXPECT_EQ(std::filesystem::read_symlink("Options.lnk"), "Options.dat");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
+// A game killed while it saves its settings leaves a temporary file; the next save clears it.
+TEST_F(OptionsFileTest, ASaveClearsWhatKilledSavesLeft)
+{
+    ExpectASaveClearsWhatKilledSavesLeft(dir_.string(), "Options.dat", [this] { form->SaveOptions(); });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Yes made the read-only file writable, then the save failed: nothing was saved, so the file is
+// read-only again, with the very permissions it had.
+TEST_F(OptionsFileTest, AReadOnlyFileIsReadOnlyAgainWhenTheSaveAfterYesFails)
+{
+    answer = mrYes;
+    const SavedFile readOnly{dir_.string(), "Options.dat", FileOf(Custom), 0440};
+    ExpectFaultsKeepTheOldFileAlsoThroughLinks(20, readOnly, [this] {
+        boxes.clear();
+        form->SaveOptions();
+        return testing::PrintToString(Shown());
+    }, testing::PrintToString(std::vector<std::string>{ReadOnlyQuestion, SaveFailed}));
+
+    WriteBytes("Options.dat", FileOf(Custom));
+    chmod("Options.dat", 0440);
+    boxes.clear();
+    SetSafeWriteFailure(true);
+    form->SaveOptions();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{ReadOnlyQuestion, SaveFailed}));
+    struct stat st {};
+    stat("Options.dat", &st);
+    EXPECT_EQ(st.st_mode & 0777, 0440u);
 }
 
 } // namespace

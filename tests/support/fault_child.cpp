@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,19 +124,87 @@ std::vector<std::string> NamesIn(const std::string& folder)
     return names;
 }
 
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FolderOfLink(const std::string& link)
+{
+    return std::filesystem::path(link).parent_path().string();
+}
+
+} // namespace
+
+void ExpectFaultsKeepTheOldFile(long long room, const SavedFile& file, const std::function<std::string()>& body,
+                                const std::string& shown)
+{
+    const std::string path = file.folder + "/" + file.name;
+    for (const WriterFault& fault : WriterFaults(room)) {
+        SCOPED_TRACE(fault.name);
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << file.old;
+        chmod(path.c_str(), file.mode);
+        if (fault.faults.asStranger && geteuid() == 0 && chown(path.c_str(), NobodyId, NobodyId) != 0)
+            FAIL() << "cannot give the file to the stranger";
+        struct Link {
+            std::string path, holds, folder;
+            std::vector<std::string> beside;
+            unsigned folderMode;
+        };
+        std::vector<Link> links;
+        for (const std::string& l : file.links) {
+            struct stat st {};
+            stat(FolderOfLink(l).c_str(), &st);
+            links.push_back({l, std::filesystem::read_symlink(l).string(), FolderOfLink(l), NamesIn(FolderOfLink(l)),
+                             st.st_mode & 07777});
+        }
+        for (const Link& l : links) chmod(l.folder.c_str(), 0777);
+        ChildResult r = RunUnderFault(fault, file.folder, body);
+        for (const Link& l : links) chmod(l.folder.c_str(), l.folderMode);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.report, shown);
+        EXPECT_EQ(FileBytes(path), file.old);
+        struct stat st {};
+        stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, file.mode) << "the file keeps its permissions";
+        EXPECT_EQ(NamesIn(file.folder), std::vector<std::string>{file.name});
+        for (const Link& l : links) {
+            SCOPED_TRACE(l.path);
+            ASSERT_TRUE(std::filesystem::is_symlink(l.path));
+            EXPECT_EQ(std::filesystem::read_symlink(l.path).string(), l.holds);
+            EXPECT_EQ(NamesIn(l.folder), l.beside) << "nothing is put beside the link";
+        }
+    }
+}
+
 void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const std::string& name,
                                 const std::string& old, const std::function<std::string()>& body,
                                 const std::string& shown)
 {
-    const std::string path = folder + "/" + name;
-    for (const WriterFault& fault : WriterFaults(room)) {
-        SCOPED_TRACE(fault.name);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << old;
-        ChildResult r = RunUnderFault(fault, folder, body);
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.report, shown);
-        std::ifstream in(path, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{name});
+    ExpectFaultsKeepTheOldFile(room, SavedFile{folder, name, old}, body, shown);
+}
+
+void ExpectASaveClearsWhatKilledSavesLeft(const std::string& folder, const std::string& name,
+                                          const std::function<void()>& save)
+{
+    save();
+    int leftBehind = 0;
+    for (int round = 0; round < 100 && leftBehind < 3; ++round) {
+        const int pid = StartChild([&] {
+            for (;;) save();
+        });
+        // The kill falls as soon as a save has made its temporary file (or after a while).
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (NamesIn(folder).size() < 2 && std::chrono::steady_clock::now() < giveUp) {
+        }
+        KillChild(pid);
+        if (NamesIn(folder).size() > 1) ++leftBehind;
+        save();
+        ASSERT_EQ(NamesIn(folder), std::vector<std::string>{name}) << "round " << round;
     }
+    EXPECT_GT(leftBehind, 0) << "no kill fell in the middle of a save";
 }

@@ -52,9 +52,34 @@ ChildResult RunUnderFault(const WriterFault& fault, const std::string& folder, c
 // The names in folder (not its sub-folders' names), sorted.
 std::vector<std::string> NamesIn(const std::string& folder);
 
-// A writer under each fault of WriterFaults(room) in turn: the file name in folder holds old,
-// then body saves it in the child and says what the user was shown. The child must end well,
-// having shown `shown`, and leave the old file whole with nothing beside it.
+// The file a writer saves in the fault tests: name in folder, which the faults are of, holding
+// old with the permissions mode before each save. links are symbolic links (in other folders)
+// through which the writer reaches the file: each must stay the link it was, and nothing may be
+// put beside it. While the writer runs their folders are open to it, so that a writer that
+// wrongly wrote beside a link could.
+struct SavedFile {
+    std::string folder;
+    std::string name;
+    std::string old;
+    unsigned mode = 0644;
+    std::vector<std::string> links = {};
+};
+
+// A writer under each fault of WriterFaults(room) in turn: the file holds its old content, then
+// body saves it in the child and says what the user was shown. The child must end well, having
+// shown `shown`, and leave the old file whole, with its permissions, and nothing beside it.
+// For a child that runs as a stranger, the file is the stranger's own, as a player's files are.
+void ExpectFaultsKeepTheOldFile(long long room, const SavedFile& file, const std::function<std::string()>& body,
+                                const std::string& shown);
+// The same for the file name in folder holding old, reached without links.
 void ExpectFaultsKeepTheOldFile(long long room, const std::string& folder, const std::string& name,
                                 const std::string& old, const std::function<std::string()>& body,
                                 const std::string& shown);
+
+// A writer killed in the middle of its saves of name in folder, which it makes over and over in
+// a child, as soon as a temporary file of one of them is seen: after each kill, one more save
+// (in this process) must leave the file with nothing beside it. The kills go on until a few of
+// them have left a temporary file behind, and the test fails when none ever did, since the
+// removal was then not tried.
+void ExpectASaveClearsWhatKilledSavesLeft(const std::string& folder, const std::string& name,
+                                          const std::function<void()>& save);
