@@ -20,6 +20,13 @@ namespace {
 
 Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
 
+// The level of the whole mix, effects and music alike: 51 of the mixer's 128, 8 dB down. The
+// loudest tune alone peaks just under full scale, and a bomb's blast with both players' deaths
+// goes past it on its own. At this level the loudest thing one moment of play starts (a shot that
+// sets off the bomb beside its shooter, the blast, both deaths) and the loudest tune's peak add
+// up to less than full scale, and effects and music keep the balance they were made with.
+constexpr int MixLevel = 51;
+
 // A loaded music file: the mixer streams the tune from the file's bytes while it plays, so they
 // live as long as the tune.
 struct LoadedMusic {
@@ -70,6 +77,8 @@ public:
             return false;
         }
         Mix_AllocateChannels(256);
+        Mix_MasterVolume(MixLevel);
+        Mix_VolumeMusic(MixLevel);
         int channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&rate_, &format, &channels);
