@@ -331,6 +331,8 @@ constexpr double EffectsLead = 0.15;
 constexpr double LatestOnset = 0.02;
 // The effects' start against the music under it: how long a stretch is compared.
 constexpr double EffectsStart = 0.3;
+// Samples this close are the music's own: the effects start where the output first differs more.
+constexpr int SameSample = 16;
 
 // Each of the loudest moments of play, over the loudest moment of the loudest shipped tune and
 // through the game's own sound: no sample reaches full scale, and the effects sound at least as
@@ -354,7 +356,7 @@ TEST(AudioData, TheLoudestMomentsOfPlayOverTheLoudestTuneDoNotClip)
             ASSERT_EQ(mixed.why, "");
             size_t n = std::min(music.size(), mixed.samples.size());
             onset = 0;
-            while (onset < n && mixed.samples[onset] == music[onset]) ++onset;
+            while (onset < n && std::abs(mixed.samples[onset] - music[onset]) <= SameSample) ++onset;
             onset -= onset % FrameSamples;
             if (onset < n && Seconds(onset) <= peakAt - LatestOnset) break;
         }
