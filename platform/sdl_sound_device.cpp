@@ -20,6 +20,16 @@ namespace {
 
 Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
 
+// The mix levels, of the mixer's 128. The loudest tune alone peaks just under full scale, and
+// the loudest thing one moment of play starts (a shot that sets off the bomb beside its shooter,
+// the blast, both players' deaths) goes far past it on its own. Effects play 5.9 dB down and the
+// tunes under them 12.6 dB down: together they stay under full scale at the tune's loudest, and
+// the effects stand out over the music more clearly than before. The opening song plays alone at
+// the menu, as loud as the effects.
+constexpr int EffectLevel = 65;
+constexpr int TuneLevel = 30;
+constexpr int SongLevel = EffectLevel;
+
 // A loaded music file: the mixer streams the tune from the file's bytes while it plays, so they
 // live as long as the tune.
 struct LoadedMusic {
@@ -70,6 +80,7 @@ public:
             return false;
         }
         Mix_AllocateChannels(256);
+        Mix_MasterVolume(EffectLevel);
         int channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&rate_, &format, &channels);
@@ -147,6 +158,7 @@ public:
 
     bool PlayMusic(MusicTrack* track) override
     {
+        Mix_VolumeMusic(Mix_GetMusicType(MusicOf(track)) == MUS_MID ? TuneLevel : SongLevel);
         if (Mix_PlayMusic(MusicOf(track), 0) != 0) return Fail("the music cannot be played: ");
         // The track is mixed from the next buffer on.
         musicStart_ = mixed_.load();
