@@ -24,6 +24,14 @@ FileKind KindOfMode(mode_t mode)
     return FileKind::Other;
 }
 
+// A bound in the words a message gives it: "64 KiB", "8 MiB".
+std::string SizeText(size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 // The reader's words for a name that is there but is no regular file.
 const char* NotAFileText(FileKind kind) { return kind == FileKind::Folder ? std::strerror(EISDIR) : "Not a regular file"; }
 
@@ -36,48 +44,73 @@ FileKind KindOfFile(const std::string& name)
     return KindOfMode(st.st_mode);
 }
 
-bool ReadRegularFile(const std::string& name, std::string& bytes, size_t maxBytes, std::string* why)
+namespace {
+
+// Reads the regular file name: its head of at most maxBytes, or, when the bound refuses a longer
+// file, all of it or nothing.
+FileRead ReadOpenedFile(const std::string& name, std::string& bytes, size_t maxBytes, bool refuseLonger,
+                        std::string* why)
 {
     bytes.clear();
     struct stat st;
     if (name.empty() || ::stat(name.c_str(), &st) != 0) {
         Say(why, std::strerror(name.empty() ? ENOENT : errno));
-        return false;
+        return FileRead::CannotRead;
     }
     if (KindOfMode(st.st_mode) != FileKind::Regular) {
         Say(why, NotAFileText(KindOfMode(st.st_mode)));
-        return false;
+        return FileRead::CannotRead;
     }
     // Opened without waiting: a pipe put in the file's place since the test opens at once, and
     // the test on the open file turns it away.
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         Say(why, std::strerror(errno));
-        return false;
+        return FileRead::CannotRead;
     }
     if (::fstat(fd, &st) != 0 || KindOfMode(st.st_mode) != FileKind::Regular) {
         Say(why, NotAFileText(FileKind::Other));
         ::close(fd);
-        return false;
+        return FileRead::CannotRead;
     }
+    const auto tooLarge = [&] {
+        Say(why, "The file is larger than " + SizeText(maxBytes));
+        ::close(fd);
+        return FileRead::TooLarge;
+    };
+    if (refuseLonger && static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
+    // A bound that refuses reads one byte more than it takes, to see a file that has grown since.
+    const size_t limit = refuseLonger && maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
     std::string read;
     char buffer[65536];
-    bool ok = true;
-    while (read.size() < maxBytes) {
-        size_t want = std::min(sizeof buffer, maxBytes - read.size());
+    while (read.size() < limit) {
+        size_t want = std::min(sizeof buffer, limit - read.size());
         ssize_t n = ::read(fd, buffer, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             Say(why, std::strerror(errno));
-            ok = false;
-            break;
+            ::close(fd);
+            return FileRead::CannotRead;
         }
         if (n == 0) break;
         read.append(buffer, static_cast<size_t>(n));
     }
+    if (read.size() > maxBytes) return tooLarge();
     ::close(fd);
-    if (ok) bytes = std::move(read);
-    return ok;
+    bytes = std::move(read);
+    return FileRead::Read;
+}
+
+} // namespace
+
+bool ReadRegularFile(const std::string& name, std::string& bytes, size_t maxBytes, std::string* why)
+{
+    return ReadOpenedFile(name, bytes, maxBytes, false, why) == FileRead::Read;
+}
+
+FileRead ReadFileUpTo(const std::string& name, std::string& bytes, size_t maxBytes, std::string* why)
+{
+    return ReadOpenedFile(name, bytes, maxBytes, true, why);
 }
 
 namespace {

@@ -20,6 +20,15 @@ FileKind KindOfFile(const std::string& name);
 bool ReadRegularFile(const std::string& name, std::string& bytes, size_t maxBytes = SIZE_MAX,
                      std::string* why = nullptr);
 
+// What a reader with a bound made of a file.
+enum class FileRead { Read, CannotRead, TooLarge };
+
+// Reads the whole of the regular file name when it holds at most maxBytes. A bigger file is not
+// read at all: TooLarge, with bytes empty and *why saying so, which each reader takes as a
+// damaged file of its kind, so that a huge file costs neither the time nor the memory of reading
+// it. A name ReadRegularFile refuses gives CannotRead, for the same reasons.
+FileRead ReadFileUpTo(const std::string& name, std::string& bytes, size_t maxBytes, std::string* why = nullptr);
+
 // Writes bytes as the whole new content of name: into a temporary file beside it, every write,
 // the flush to the disk and the close checked, then renamed over the old file (keeping its
 // permissions). A name that is a symbolic link (or a chain of them) is written through: the file

@@ -104,7 +104,7 @@ void TMainForm::CreateMenu()
 
     for (const PicturePlace& p : MenuPictures) {
         auto* image = new TMenuImage(MenuBox, p.name, p.place, p.clickable);
-        image->SetPicture(LoadPictureFile(p.file));
+        image->SetPicture(LoadPngFile(p.file));
         this->*p.image = image;
     }
     // The captions lie over the pictures but let the clicks through to them.

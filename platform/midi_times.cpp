@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/file_access.h"
+#include "common/file_bounds.h"
 
 namespace {
 
@@ -191,5 +192,5 @@ bool ReadMidiTimes(const std::string& s, MidiTimes& times)
 bool ReadMidiFileTimes(const std::string& path, MidiTimes& times)
 {
     std::string bytes;
-    return ReadRegularFile(path, bytes) && ReadMidiTimes(bytes, times);
+    return ReadFileUpTo(path, bytes, TuneFileBound) == FileRead::Read && ReadMidiTimes(bytes, times);
 }

@@ -13,5 +13,5 @@ struct MidiTimes {
 // Reads the timing of the file's bytes; false when they are no Standard MIDI File or a track is
 // cut short.
 bool ReadMidiTimes(const std::string& bytes, MidiTimes& times);
-// The same for a file on disk; false also when it cannot be read.
+// The same for a file on disk; false also when it cannot be read or is too big to be a tune.
 bool ReadMidiFileTimes(const std::string& path, MidiTimes& times);

@@ -10,7 +10,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include "common/file_access.h"
+#include "common/file_bounds.h"
 #include "platform/vcl.h"
 
 namespace {
@@ -85,22 +90,41 @@ bool Complete(const std::string& b)
     return stride <= (b.size() - offset) / rows;
 }
 
+// Decodes bytes as a picture of the one format named, never as another: content of any other
+// format fails, and so does a picture that would take more memory than a picture may.
+QImage DecodeAs(const std::string& bytes, const char* format)
+{
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) return {};
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(PictureDecodeMegabytes);
+    QImage image;
+    if (!reader.read(&image)) return {};
+    return image;
+}
+
 } // namespace
 
 QImage LoadBitmapFile(const std::string& path)
 {
     std::string bytes, why;
-    if (!ReadRegularFile(path, bytes, SIZE_MAX, &why)) CannotOpen(path, why.c_str());
-    return DecodeBitmap(bytes, path);
+    switch (ReadFileUpTo(path, bytes, ObjectPictureBound, &why)) {
+    case FileRead::Read: return DecodeBitmap(bytes, path);
+    case FileRead::TooLarge: NotABitmap(path);
+    case FileRead::CannotRead: break;
+    }
+    CannotOpen(path, why.c_str());
 }
 
 QImage DecodeBitmap(const std::string& bytes, const std::string& path)
 {
     if (!Complete(bytes)) NotABitmap(path);
-    // The decoder is told the format: content that is not a bitmap fails, whatever it is.
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
-        NotABitmap(path);
+    QImage image = DecodeAs(bytes, "bmp");
+    if (image.isNull()) NotABitmap(path);
     return image;
 }
 
@@ -176,7 +200,7 @@ bool DecodeJpegInto(const std::string& bytes, QImage& image)
 QImage LoadJpegFile(const std::string& path)
 {
     std::string bytes;
-    if (!ReadRegularFile(path, bytes)) return {};
+    if (ReadFileUpTo(path, bytes, CreditsPictureBound) != FileRead::Read) return {};
     return DecodeJpeg(bytes);
 }
 
@@ -187,11 +211,11 @@ QImage DecodeJpeg(const std::string& bytes)
     return image;
 }
 
-QImage LoadPictureFile(const std::string& path)
+QImage LoadPngFile(const std::string& path)
 {
     std::string bytes;
-    QImage image;
-    if (ReadRegularFile(path, bytes) && bytes.size() <= static_cast<size_t>(INT_MAX))
-        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
-    return image;
+    if (ReadFileUpTo(path, bytes, MenuPictureBound) != FileRead::Read) return {};
+    return DecodePng(bytes);
 }
+
+QImage DecodePng(const std::string& bytes) { return DecodeAs(bytes, "png"); }

@@ -6,19 +6,24 @@
 #include <QImage>
 
 // Loads the bitmap file at path. Throws Exception, with the file's name in its text, when the
-// file is missing or unreadable, or is not a valid bitmap whatever its name says.
+// file is missing or unreadable, or is not a valid bitmap whatever its name says (a file too big
+// to be an object picture is not one either).
 QImage LoadBitmapFile(const std::string& path);
 
 // The check and decoding behind LoadBitmapFile, on a bitmap file's bytes; path names the file in
 // the exception's text.
 QImage DecodeBitmap(const std::string& bytes, const std::string& path);
 
-// Loads a picture file of any format the decoder knows; a null image when it is no regular file,
-// cannot be read or is no picture.
-QImage LoadPictureFile(const std::string& path);
+// Loads the PNG file at path (a menu picture); a null image when it is no regular file, cannot
+// be read, is too big for a menu picture or is no PNG picture, whatever else it may be.
+QImage LoadPngFile(const std::string& path);
 
-// Decodes the JPEG file at path with libjpeg. A missing, unreadable, cut or corrupt file gives a
-// null image: the caller shows nothing in its place, and the game goes on.
+// The decoding behind LoadPngFile, on a file's bytes: only as PNG, and only a picture whose
+// pixels fit the decoding limit; a null image otherwise.
+QImage DecodePng(const std::string& bytes);
+
+// Decodes the JPEG file at path with libjpeg. A missing, unreadable, cut, corrupt or oversized
+// file gives a null image: the caller shows nothing in its place, and the game goes on.
 QImage LoadJpegFile(const std::string& path);
 
 // The largest JPEG picture the decoder takes: 16384 pixels a side and 4096 x 4096 pixels in all

@@ -4,12 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include "common/file_access.h"
+#include "common/file_bounds.h"
 #include "platform/sound_device.h"
 
 #ifndef ZARV_SOUNDFONT
@@ -132,13 +132,11 @@ public:
         if (!open_) return nullptr;
         auto loaded = std::make_unique<LoadedMusic>();
         std::string why;
-        // The caller names the file in its own message.
-        if (!ReadRegularFile(path, loaded->bytes, SIZE_MAX, &why)) {
+        // The caller names the file in its own message. A file bigger than its kind's bound is
+        // no music the mixer is given.
+        const size_t bound = kind == MusicKind::Midi ? TuneFileBound : SongFileBound;
+        if (ReadFileUpTo(path, loaded->bytes, bound, &why) != FileRead::Read) {
             Say(why);
-            return nullptr;
-        }
-        if (loaded->bytes.size() > static_cast<size_t>(INT_MAX)) {
-            Say("the file is too large");
             return nullptr;
         }
         SDL_RWops* rw = SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));

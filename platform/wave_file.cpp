@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/file_access.h"
+#include "common/file_bounds.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool FindWaveForm(const ChunkReader& r, Chunk& out)
 bool ReadWaveFile(const std::string& name, WaveFile& out)
 {
     std::string bytes;
-    if (!ReadRegularFile(name, bytes)) return false;
+    if (ReadFileUpTo(name, bytes, EffectFileBound) != FileRead::Read) return false;
     return ParseWave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
 }
 

@@ -20,8 +20,8 @@ struct WaveFile {
     std::vector<uint8_t> Data;
 };
 
-// Reads the effect file name into out. False when it is no regular file or cannot be read, or
-// ParseWave refuses its bytes.
+// Reads the effect file name into out. False when it is no regular file, cannot be read or is
+// too big to be an effect, or ParseWave refuses its bytes.
 bool ReadWaveFile(const std::string& name, WaveFile& out);
 
 // Walks the bytes of a WAV file into out. False when they hold no RIFF "WAVE" form, no "fmt "

@@ -2,6 +2,8 @@
 // entering the players who beat an entry, writing the file again.
 #include <QLabel>
 
+#include "common/file_access.h"
+#include "common/file_bounds.h"
 #include "game/main_form.h"
 #include "game/scoped_flag.h"
 #include "game/screens/high_score_file.h"
@@ -61,12 +63,14 @@ bool THScoreForm::LoadHighScores()
     HScoresGrid.SetRowCount(2);
 
     std::string bytes;
-    if (!ReadRegularFile(HighScoresFileName, bytes)) {
+    const FileRead file = ReadFileUpTo(HighScoresFileName, bytes, ScoreFileBound);
+    if (file == FileRead::CannotRead) {
         MessageDlg("Error loading 'HighScores.dat'. Please make sure the file exists and has not been corrupted.",
                    mtError, mbOK);
         return true;
     }
-    if (!ParseScoreFile(bytes, Signature(), HScoresGrid, Pump)) {
+    // A file far bigger than any table is no table, as one that breaks its format.
+    if (file == FileRead::TooLarge || !ParseScoreFile(bytes, Signature(), HScoresGrid, Pump)) {
         MessageDlg("Invalid file format. High scores not loaded.", mtError, mbOK);
         return true;
     }

@@ -1,15 +1,13 @@
 // "Options.dat": the settings window's controls from one run of the game to the next. The
 // file's fields and lines are those of options_fields.h.
 #include "common/file_access.h"
+#include "common/file_bounds.h"
 #include "game/screens/options_fields.h"
 #include "game/screens/options_form.h"
 #include "game/screens/read_only_question.h"
 #include "platform/vcl.h"
 
 namespace {
-
-// The reader looks at no more of a file than this; the settings take a few hundred bytes.
-constexpr size_t OptionsReadLimit = 1 << 20;
 
 QString FromFile(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 std::string ToFile(const QString& s) { return s.toLatin1().toStdString(); }
@@ -28,12 +26,15 @@ void TOptionsForm::LoadOptions()
     // cannot be opened.
     const FileKind kind = KindOfFile(OptionsFileName);
     if (kind == FileKind::Missing || kind == FileKind::Folder) return;
-    std::string bytes;
-    if (!ReadRegularFile(OptionsFileName, bytes, OptionsReadLimit)) {
+    std::string bytes, why;
+    const FileRead file = ReadFileUpTo(OptionsFileName, bytes, SettingsFileBound, &why);
+    if (file == FileRead::CannotRead) {
         MessageDlg("Unable to open 'Options.dat' file. Please make sure the disk is accessable.", mtError, mbOK);
         return;
     }
     try {
+        // A file far bigger than any settings is a damaged one, of which nothing is taken.
+        if (file == FileRead::TooLarge) throw Exception(why + ".");
         const OptionsFields read = ReadOptionsFields(bytes);
         for (size_t i = 0; i < read.Fields.size(); ++i) ApplyOptionsField(static_cast<int>(i), read.Fields[i]);
         if (!read.Error.empty()) throw Exception(read.Error);

@@ -103,6 +103,49 @@ TEST_F(FileAccess, OnlyRegularFilesAreRead)
     EXPECT_EQ(head, "byt") << "a longer file gives its head";
 }
 
+// A bound takes a file of up to its size whole and refuses a bigger one without reading it: a
+// sparse file of 3 GiB costs no time.
+TEST_F(FileAccess, AFileBiggerThanItsBoundIsRefusedUnread)
+{
+    Write("at-bound", std::string(1000, 'a'));
+    Write("over-bound", std::string(1001, 'a'));
+    Write("huge", "head");
+    ASSERT_EQ(truncate(Path("huge").c_str(), 3LL << 30), 0);
+    MakePipe(Path("pipe"));
+    struct Case {
+        const char* name;
+        size_t bound;
+        FileRead result;
+        size_t size;  // of the bytes read
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"at-bound", 1000, FileRead::Read, 1000, ""},
+        {"over-bound", 1000, FileRead::TooLarge, 0, "The file is larger than 1000 bytes"},
+        {"over-bound", 1024, FileRead::Read, 1001, ""},
+        {"huge", 64 << 10, FileRead::TooLarge, 0, "The file is larger than 64 KiB"},
+        {"huge", 8 << 20, FileRead::TooLarge, 0, "The file is larger than 8 MiB"},
+        {"missing", 1000, FileRead::CannotRead, 0, "No such file or directory"},
+        {"pipe", 1000, FileRead::CannotRead, 0, "Not a regular file"},
+    };
+    PipeWatchdog watchdog({Path("pipe")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.bound));
+        std::string bytes = "old", why;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadFileUpTo(Path(c.name), bytes, c.bound, &why), c.result);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(watchdog.Released(), 0) << "the pipe was opened";
+
+    // Without a bound that refuses, the huge file gives its head as fast.
+    std::string head;
+    ASSERT_TRUE(ReadRegularFile(Path("huge"), head, 4));
+    EXPECT_EQ(head, "head");
+}
+
 TEST_F(FileAccess, AWriteReplacesTheFileWholeAndKeepsItsPermissions)
 {
     ASSERT_TRUE(WriteFileWhole(Path("new"), "first"));

@@ -1,5 +1,9 @@
 // The help window: its pages and their cycle, the way back to the menu, the legend's pictures
 // and captions, the credits picture (and a broken one), and Print Screen in every side window.
+#include <unistd.h>
+
+#include <chrono>
+
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QTest>
@@ -226,7 +230,7 @@ TEST_F(HelpWindowTest, TheCaptionsReadAsTheLegendWritesThem)
     EXPECT_EQ(help->findChild<QLabel*>("A23Lbl")->font().pixelSize(), 19);
 }
 
-TEST_F(HelpWindowTest, TheCreditsPictureIsShownStretchedAndABrokenOneIsLeftOut)
+TEST_F(HelpWindowTest, TheCreditsPictureIsShownStretchedAndABrokenOrHugeOneIsLeftOut)
 {
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(QColor(20, 160, 90));
@@ -242,6 +246,14 @@ TEST_F(HelpWindowTest, TheCreditsPictureIsShownStretchedAndABrokenOneIsLeftOut)
     MakeHelp();
     EXPECT_TRUE(help->CreditsImage->pixmap().isNull()) << "the page goes without it";
     EXPECT_EQ(help->PageShown(), 1);
+
+    // The good picture followed by zeros up to 3 GiB is far too big to be read.
+    WriteBytes("Help/Credits.jpg", bytes);
+    ASSERT_EQ(truncate("Help/Credits.jpg", 3LL << 30), 0);
+    const auto start = std::chrono::steady_clock::now();
+    MakeHelp();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_TRUE(help->CreditsImage->pixmap().isNull()) << "the page goes without it";
 }
 
 // Print Screen in each side window writes a capture of that window, not of the main window: the

@@ -2,6 +2,9 @@
 // file written each time, tables the game refuses, the read-only question and failed writes, the
 // name entry's keys, and the menu and the return resting while the table is read or written.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <QClipboard>
 #include <QKeyEvent>
@@ -260,6 +263,12 @@ TEST_F(ScoreWindowTest, ATableTheGameCannotUseGivesItsMessageAndTheFileIsLeftAlo
         {"no file", "", [] {}, missing},
         {"a folder", "", [] { std::filesystem::create_directory(HighScoresFileName); }, missing},
         {"a named pipe", "", [] { mkfifo(HighScoresFileName, 0600); }, missing},
+        {"a good table followed by zeros up to 3 GiB", "",
+         [&good] {
+             WriteBytes(HighScoresFileName, good);
+             truncate(HighScoresFileName, 3LL << 30);
+         },
+         invalid},
     };
     Scored(1, 99999, 9);
     for (const Case& c : cases) {
@@ -269,7 +278,9 @@ TEST_F(ScoreWindowTest, ATableTheGameCannotUseGivesItsMessageAndTheFileIsLeftAlo
         if (c.make) c.make();
         else WriteBytes(HighScoresFileName, c.bytes);
         boxes.clear();
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(scores->LoadHighScores());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
         EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
         EXPECT_EQ(scores->HScoresGrid.RowCount(), 2) << "the grid is left emptied";
         EXPECT_EQ(scores->HScoresGrid.Cell(ColName, 1), "");

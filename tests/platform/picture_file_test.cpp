@@ -5,9 +5,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +16,12 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/picture_file.h"
 #include "platform/vcl.h"
 #include "support/fault_child.h"
+#include "support/jpeg_files.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -40,6 +42,13 @@ protected:
         Write("empty.bmp", "");
         QDir(dir.path()).mkdir("folder.bmp");
         ASSERT_EQ(mkfifo(Path("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
+    }
+
+    // A copy of name made huge: its bytes followed by zeros up to 3 GiB, taking no room on disk.
+    void Huge(const char* name, const char* from)
+    {
+        ASSERT_TRUE(QFile::copy(Path(from), Path(name)));
+        ASSERT_EQ(truncate(Path(name).toLocal8Bit().constData(), 3LL << 30), 0);
     }
 
     QString Path(const char* name) const { return dir.path() + "/" + name; }
@@ -93,7 +102,9 @@ TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
         {"text.bmp", "not valid"},
         {"short.bmp", "not valid"},
         {"empty.bmp", "not valid"},
+        {"huge.bmp", "not valid"},
     };
+    Huge("huge.bmp", "good.bmp");
     for (const Case& c : cases) {
         std::string path = Path(c.name).toStdString();
         try {
@@ -130,6 +141,47 @@ TEST_F(PictureFileTest, AGoodJpegDecodesAndABrokenOneGivesNoPicture)
     // libjpeg's own handler would end the program on each of these.
     for (const char* name : {"cut.jpg", "scrambled.jpg", "text.bmp", "empty.bmp", "missing.jpg", "folder.jpg", "good.bmp"})
         EXPECT_TRUE(LoadJpegFile(Path(name).toStdString()).isNull()) << name;
+}
+
+// The check sum of a PNG chunk's type and data.
+uint32_t Crc32(const QByteArray& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char b : bytes) {
+        crc ^= static_cast<unsigned char>(b);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The menu pictures are PNG files and decode only as such: a good one loads; a picture of any
+// other format under its name, one claiming more pixels than a picture may have, and a file too
+// big for a menu picture give no picture, at once.
+TEST_F(PictureFileTest, AMenuPictureDecodesOnlyAsPng)
+{
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 140, 220, 200));
+    ASSERT_TRUE(picture.save(Path("good.png"), "PNG"));
+    const QImage loaded = LoadPngFile(Path("good.png").toStdString());
+    ASSERT_EQ(loaded.size(), QSize(40, 30));
+    EXPECT_EQ(loaded.pixelColor(20, 15), QColor(30, 140, 220, 200));
+
+    ASSERT_TRUE(picture.save(Path("jpeg.png"), "JPEG"));
+    ASSERT_TRUE(QFile::copy(Path("good.bmp"), Path("bmp.png")));
+    // A PNG header claiming 30,000 x 30,000 pixels, 3.6 GB of them, with the rest of a small PNG.
+    QFile good(Path("good.png"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QByteArray claiming = good.readAll();
+    for (int i = 0; i < 2; ++i) claiming[16 + 4 * i + 2] = char(30000 >> 8), claiming[16 + 4 * i + 3] = char(30000 & 0xff);
+    const uint32_t crc = Crc32(claiming.mid(12, 17));
+    for (int i = 0; i < 4; ++i) claiming[29 + i] = char(crc >> (24 - 8 * i));
+    Write("claiming.png", claiming);
+    Huge("huge.png", "good.png");
+    for (const char* name : {"jpeg.png", "bmp.png", "claiming.png", "huge.png", "text.bmp", "missing.png"}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(LoadPngFile(Path(name).toStdString()).isNull()) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200)) << name;
+    }
 }
 
 // Headers whose rows would not fit in any file: the sizes multiply beyond what an integer
@@ -170,46 +222,6 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
             EXPECT_NE(std::string(e.what()).find("not valid"), std::string::npos) << e.what();
         }
     }
-}
-
-// A JPEG file of a w x h grey gradient, made with libjpeg. scans > 0 makes it progressive in that
-// many scans: the DC scan, then one AC coefficient a scan, each sent coarse first and then
-// refined bit by bit, as far as the count goes (a script may leave coefficients out).
-QByteArray GreyJpeg(int w, int h, int scans = 0)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr err{};
-    info.err = jpeg_std_error(&err);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 1;
-    info.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&info);
-    std::vector<jpeg_scan_info> script;
-    if (scans > 0) {
-        script.push_back({1, {0}, 0, 0, 0, 0});
-        for (int k = 1; k <= 63; ++k)
-            for (int al = 4; al >= 0; --al) script.push_back({1, {0}, k, k, al == 4 ? 0 : al + 1, al});
-        script.resize(static_cast<size_t>(scans));
-        info.scan_info = script.data();
-        info.num_scans = scans;
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) row[static_cast<size_t>(x)] = static_cast<JSAMPLE>(x * 255 / w);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return bytes;
 }
 
 // The picture's size in its frame header set to w x h, whatever the data that follows holds.

@@ -2,6 +2,12 @@
 // on the one music stream, which the song shares. A recording device stands in for the output.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/media_player.h"
 #include "platform/midi_times.h"
 #include "platform/recording_sound_device.h"
@@ -182,6 +188,16 @@ TEST(MidiTimes, FilesThatAreNoStandardMidiFileAreRefused)
     }
     MidiTimes t;
     EXPECT_FALSE(ReadMidiFileTimes("missing.mid", t));
+
+    // A good tune followed by zeros up to 1 GiB is too big to be a tune, and is not read.
+    const std::string longTune = (std::filesystem::temp_directory_path() / ("zarv-long-tune-" + std::to_string(getpid()) + ".mid")).string();
+    std::ofstream(longTune, std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), whole.size());
+    ASSERT_TRUE(ReadMidiFileTimes(longTune, t));
+    ASSERT_EQ(truncate(longTune.c_str(), 1LL << 30), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadMidiFileTimes(longTune, t));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    std::filesystem::remove(longTune);
 }
 
 TEST_F(MidiBankTest, OnlyStandardMidiFilesLoadAndTheBankHoldsSixtyFour)
