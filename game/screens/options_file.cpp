@@ -26,15 +26,16 @@ void TOptionsForm::LoadOptions()
     // cannot be opened.
     const FileKind kind = KindOfFile(OptionsFileName);
     if (kind == FileKind::Missing || kind == FileKind::Folder) return;
-    std::string bytes, why;
-    const FileRead file = ReadFileUpTo(OptionsFileName, bytes, SettingsFileBound, &why);
+    std::string bytes;
+    const FileRead file = ReadFileUpTo(OptionsFileName, bytes, SettingsFileBound);
     if (file == FileRead::CannotRead) {
         MessageDlg("Unable to open 'Options.dat' file. Please make sure the disk is accessable.", mtError, mbOK);
         return;
     }
     try {
         // A file far bigger than any settings is a damaged one, of which nothing is taken.
-        if (file == FileRead::TooLarge) throw Exception(why + ".");
+        if (file == FileRead::TooLarge)
+            throw Exception("The settings file is larger than " + std::to_string(SettingsFileBound / KiB) + " KiB.");
         const OptionsFields read = ReadOptionsFields(bytes);
         for (size_t i = 0; i < read.Fields.size(); ++i) ApplyOptionsField(static_cast<int>(i), read.Fields[i]);
         if (!read.Error.empty()) throw Exception(read.Error);

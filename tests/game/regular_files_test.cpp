@@ -166,7 +166,7 @@ const std::vector<StandInCase> Cases = {
      [](TMainForm& f) { EXPECT_EQ(f.LevelCount, ShippedCount("FELDS")); }},
     // Settings far bigger than any are damaged: none is taken, at either reading.
     {StandIn::Huge, "Options.dat",
-     {"exception: The file is larger than 64 KiB.", OptionsDamagedMessage, "exception: The file is larger than 64 KiB.",
+     {"exception: The settings file is larger than 64 KiB.", OptionsDamagedMessage, "exception: The settings file is larger than 64 KiB.",
       OptionsDamagedMessage},
      false, [](TMainForm&) { EXPECT_EQ(OptionsForm->GameSpeedEdit->text(), "16"); }},
     {StandIn::Huge, "Menu/Title.png", {}, false, [](TMainForm& f) { EXPECT_TRUE(f.TitleImage->Picture().isNull()); }},
