@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config git
   qt6-base-dev libgl-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-  libjpeg62-turbo-dev libmp3lame-dev fonts-comic-neue
-  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+  libjpeg62-turbo-dev libmp3lame-dev fonts-comic-neue fonts-wine fonts-liberation2
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils openbox
   clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
