@@ -11,7 +11,6 @@
 #include "common/object_codes.h"
 #include "rules/chasers.h"
 #include "rules/fire_darts.h"
-#include "rules/growth_and_erosion.h"
 #include "rules/player.h"
 #include "rules/producers.h"
 #include "rules/random_movers.h"
@@ -36,14 +35,14 @@ bool Moves(int code)
 
 // What a producer code spawns that moves (0 for none), and how many creature scans pass before
 // its first spawn can come: none for a producer (its chance, 1 in 4 to 1 in 14 a scan, may come
-// at once), for a baby pig producer the stages it has still to grow at their average pace (a
-// stage a scan would need a run of lucky draws of 1 in 8). The moving producer counts as a mover
+// at once), for a baby pig producer the stages it has still to grow, one scan a stage at the
+// soonest (each stage is a draw that may come at once). The moving producer counts as a mover
 // itself: its spawns start beside it, no sooner than it can step there itself.
 int MovingSpawnOf(int code, int& scansBefore)
 {
     scansBefore = 0;
     if (TileCode::IsPigProducer(code)) {
-        scansBefore = (ocPigP5 - code) * PigGrowthChance;
+        scansBefore = ocPigP5 - code;
         code = ocPigP5;
     }
     const Producer* p = ProducerOf(code);

@@ -130,8 +130,10 @@ const ReachCase ReachCases[] = {
     {"an ant producer: its ant is spawned beside it", {"", "..G............9"}, 12},
     {"... behind enemy walls, which it spawns on no side of", Column(15, 'E', "..G............E9"), 13},
     {"an adult pig producer beside the start", {"", "..G.U"}, 2},
-    {"a baby pig producer about to grow up: a stage takes eight scans", {"", "..G.T"}, 10},
-    {"... just laid", {"", "..G.Q"}, 34},
+    {"a baby pig producer about to grow up: a stage may take a single scan", {"", "..G.T"}, 3},
+    {"... two stages from grown", {"", "..G.S"}, 4},
+    {"... two stages from grown, 11 cells from a start cell", {"", "..G...........S"}, 13},
+    {"... just laid", {"", "..G.Q"}, 6},
     {"a star, which never moves", {"", "..GP"}, 0},
     {"a cow in the next room", {"", "..G"}, 0, {{{RoomLeft - 1, 1}, ocCow}}},
 };
