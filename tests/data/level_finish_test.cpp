@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,9 +69,7 @@ void WriteLevel(const std::string& dir, const std::vector<std::string>& rows)
     for (int i = 0; i < FeldCells; ++i) values[i] = ocBrickSolid;
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x) values[y * FeldWidth + x] = static_cast<int8_t>(rows[y][x] - 48);
-    fs::create_directories(dir + FeldsDir);
-    const std::vector<uint8_t> bytes = EncodeFeld(values);
-    std::ofstream(FeldPath(dir, 0), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteLevelFile(dir, 0, values);
 }
 
 // The start marker G stands at (3, 5), so the player starts at (4, 5); the finish H is at
