@@ -1,10 +1,8 @@
 #include "creature_reach.h"
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <queue>
 #include <utility>
 
@@ -13,18 +11,16 @@
 #include "common/object_codes.h"
 #include "rules/chasers.h"
 #include "rules/fire_darts.h"
-#include "rules/growth_and_erosion.h"
 #include "rules/player.h"
 #include "rules/producers.h"
-#include "rules/quiet_host.h"
 #include "rules/random_movers.h"
-#include "rules/room_map.h"
 #include "rules/tile_classes.h"
 #include "rules/world.h"
+#include "wall_crumbling.h"
 
 namespace {
 
-constexpr int Never = INT_MAX;
+constexpr int Never = NeverCrumbles;
 constexpr int RoomCells = MapRoomWidth * MapRoomHeight;
 
 // A code that takes steps of its own in a creature scan: the chasers, the frog and the moving
@@ -39,14 +35,14 @@ bool Moves(int code)
 
 // What a producer code spawns that moves (0 for none), and how many creature scans pass before
 // its first spawn can come: none for a producer (its chance, 1 in 4 to 1 in 14 a scan, may come
-// at once), for a baby pig producer the stages it has still to grow at their average pace (a
-// stage a scan would need a run of lucky draws of 1 in 8). The moving producer counts as a mover
+// at once), for a baby pig producer the stages it has still to grow, one scan a stage at the
+// soonest (each stage is a draw that may come at once). The moving producer counts as a mover
 // itself: its spawns start beside it, no sooner than it can step there itself.
 int MovingSpawnOf(int code, int& scansBefore)
 {
     scansBefore = 0;
     if (TileCode::IsPigProducer(code)) {
-        scansBefore = (ocPigP5 - code) * PigGrowthChance;
+        scansBefore = ocPigP5 - code;
         code = ocPigP5;
     }
     const Producer* p = ProducerOf(code);
@@ -94,34 +90,19 @@ private:
 
     // From which creature scan on a cell may be entered: floor and the players' start cells at
     // once; where a creature, a laser beam or a dart stands from the first scan, when it has moved
-    // on or gone dark; a shootable wall from the scan it crumbles in, by the room scan's own
-    // erosion run over the room with nothing else changing. Enemy walls are crossed, not entered.
+    // on or gone dark; a shootable wall from the scan it crumbles in. Enemy walls are crossed, not
+    // entered.
     void FindFreeCells()
     {
-        std::fill(std::begin(free_), std::end(free_), Never);
-        auto world = std::make_unique<World>();  // the start room as the current room
-        for (int y = 0; y < MapRoomHeight; ++y)
-            for (int x = 0; x < MapRoomWidth; ++x) {
-                const int i = Index(x, y), c = code_[i];
-                world->Cell(x, y) = static_cast<int16_t>(c);
-                if (start_[i] || TileCode::IsEmpty(c)) free_[i] = 0;
-                else if (Moves(c) || TileCode::IsLaser(c) || DartDirection(c) != dirNone) free_[i] = 1;
-                brick_[i] = TileCode::IsEnemyBrick(c);
-            }
-        // Scan after scan until a scan crumbles nothing more.
-        QuietHost host;
-        for (int scan = 1, crumbled = 1; crumbled > 0; ++scan) {
-            CopyRoom(*world);
-            for (int y = 0; y < MapRoomHeight; ++y)
-                for (int x = 0; x < MapRoomWidth; ++x)
-                    if (world->RoomCopy[x][y] == ocBrickShootable) ErodeWall(*world, host, x, y, ocBrickShootable);
-            crumbled = 0;
-            for (int y = 0; y < MapRoomHeight; ++y)
-                for (int x = 0; x < MapRoomWidth; ++x)
-                    if (world->RoomCopy[x][y] == ocBrickShootable && world->Cell(x, y) == ocFloor) {
-                        free_[Index(x, y)] = scan;
-                        ++crumbled;
-                    }
+        RoomCodes room;
+        std::copy(std::begin(code_), std::end(code_), room.begin());
+        const RoomScans crumbles = WallCrumbleScans(room);
+        for (int i = 0; i < RoomCells; ++i) {
+            const int c = code_[i];
+            free_[i] = crumbles[i];
+            if (start_[i] || TileCode::IsEmpty(c)) free_[i] = 0;
+            else if (Moves(c) || TileCode::IsLaser(c) || DartDirection(c) != dirNone) free_[i] = 1;
+            brick_[i] = TileCode::IsEnemyBrick(c);
         }
     }
 

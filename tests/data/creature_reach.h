@@ -4,10 +4,9 @@
 // producers count, and the creatures its producers spawn, a baby pig producer's pigs once it has
 // grown up. Each is followed over the cells it may enter, one step per creature scan, as soon as
 // luck allows: a frog or moving producer steps on every scan in the best direction, a producer
-// spawns on the first scan, only growing up is counted at its average pace (eight scans a stage;
-// four lucky draws of 1 in 8 in a row are too rare to count). Chasers, frogs and moving producers
-// all cross enemy walls the way a chaser may at best, across any run of them in any of the eight
-// directions, which reaches at least as far as a frog's straight crossing. Cells free up as the
+// spawns on the first scan, a baby pig producer grows a stage a scan. Chasers, frogs and moving
+// producers all cross enemy walls the way a chaser may at best, across any run of them in any of
+// the eight directions, which reaches at least as far as a frog's straight crossing. Cells free up as the
 // room scan frees them: a shootable wall in the scan it crumbles in, a creature's, a laser beam's
 // or a dart's cell from the first scan on (it may have moved on or gone dark).
 #include <cstdint>

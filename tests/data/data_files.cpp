@@ -8,12 +8,22 @@
 #include <stdexcept>
 #include <sys/wait.h>
 
+#include "common/feld_codec.h"
+
 std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+void WriteLevelFile(const std::string& dataDir, int n, const std::vector<int8_t>& values)
+{
+    std::filesystem::create_directories(dataDir + FeldsDir);
+    const std::vector<uint8_t> bytes = EncodeFeld(values);
+    std::ofstream(FeldPath(dataDir, n), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TempFolder::TempFolder()

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the data tests: whole files, temporary folders and runs of the data generators.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 private:
     std::string path_;
 };
+
+// Writes the FeldSize values of a level as level n of the data folder dataDir (ending with '/').
+void WriteLevelFile(const std::string& dataDir, int n, const std::vector<int8_t>& values);
 
 // Runs `tool <sources> <data>`; returns its exit status and puts what it wrote to stderr into
 // *errors when given.

@@ -424,10 +424,11 @@ private:
             const Spot to{from.x + st.dx, from.y + st.dy};
             Edge e{to, 0, dir, false, false, false};
             if (!SameRoom(from, to)) {
-                // A room change: straight over the edge, onto floor or over a creature.
+                // A room change: straight over the edge onto the facing cell, whatever it holds
+                // (his figure covers it), but not onto a key or the finish, which it would spoil.
                 if ((st.dx != 0 && st.dy != 0) || !InLevelRooms(to)) continue;
                 const int16_t c = GridCode(w_, to);
-                if (c != ocFloor && !Chases(c) && !Wanders(c)) continue;
+                if (c == ocKey || c == ocFinish) continue;
                 e.cost = StepCost + DangerPenalty(to, d);
                 edges.push_back(e);
                 continue;

@@ -10,6 +10,7 @@
 #include "rules/player.h"
 #include "rules/tile_classes.h"
 #include "rules/world.h"
+#include "wall_crumbling.h"
 
 namespace {
 
@@ -34,7 +35,17 @@ bool DartFliesOver(int c)
 
 class Checker {
 public:
-    Checker(const std::vector<int8_t>& cells, const std::vector<int>& starts) : cells_(cells), starts_(starts) {}
+    Checker(const std::vector<int8_t>& cells, const std::vector<int>& starts) : cells_(cells), starts_(starts)
+    {
+        crumbles_.fill(NeverCrumbles);
+        if (starts_.empty()) return;
+        left_ = starts_.front() % FeldWidth / MapRoomWidth * MapRoomWidth;
+        top_ = starts_.front() / FeldWidth / MapRoomHeight * MapRoomHeight;
+        RoomCodes room;
+        for (int y = 0; y < MapRoomHeight; ++y)
+            for (int x = 0; x < MapRoomWidth; ++x) room[y * MapRoomWidth + x] = Code(left_ + x, top_ + y);
+        crumbles_ = WallCrumbleScans(room);
+    }
 
     std::vector<std::string> Run()
     {
@@ -45,7 +56,7 @@ public:
             if (const LaserPart* part = LaserPartOf(c); part && part->producer) CheckBeam(*part, col, row);
             if (c == ocFireP)
                 for (int d = dirN; d <= dirNW; ++d) CheckShot(col, row, d);
-            if (int d = DartDirection(c); d != dirNone) CheckLine(col, row, d, "a dart");
+            if (int d = DartDirection(c); d != dirNone) CheckLine(col, row, d, "a dart", false);
         }
         for (const CreatureReach& r : CreaturesReachingStart(cells_, starts_))
             if (r.Steps < SafeCreatureSteps)
@@ -87,15 +98,28 @@ private:
         DirectionStep s = StepOf(d);
         const int c = col + s.dx, r = row + s.dy;
         if (!InLevel(c, r) || !SameRoom(col, row, c, r) || c % MapRoomWidth == 0 || r % MapRoomHeight == 0) return;
-        CheckLine(col, row, d, "the fire producer at " + At(col, row));
+        CheckLine(col, row, d, "the fire producer at " + At(col, row), true);
     }
 
-    // A dart flying in direction d from (col, row) through its room.
-    void CheckLine(int col, int row, int d, const std::string& who)
+    // True when a dart that comes to (col, row) at creature scan `scan` (any scan when `anyTime`)
+    // finds a shootable wall there already crumbled: only in the start room, the room that lives.
+    bool CrumbledBy(int col, int row, int scan, bool anyTime) const
+    {
+        if (Code(col, row) != ocBrickShootable || !SameRoom(col, row, left_, top_)) return false;
+        const int at = crumbles_[(row - top_) * MapRoomWidth + col - left_];
+        return at != NeverCrumbles && (anyTime || scan >= at);
+    }
+
+    // A dart flying in direction d from (col, row) through its room, one cell a creature scan
+    // from the first one on; a fire producer's darts may start at any scan (`anyTime`). A
+    // shootable wall in its way crumbles in the scan the room scan's erosion gives it; a dart
+    // that comes in that scan may find it gone already.
+    void CheckLine(int col, int row, int d, const std::string& who, bool anyTime)
     {
         DirectionStep s = StepOf(d);
         int c = col + s.dx, r = row + s.dy;
-        while (InLevel(c, r) && SameRoom(col, row, c, r) && DartFliesOver(Code(c, r))) {
+        for (int scan = 1; InLevel(c, r) && SameRoom(col, row, c, r); ++scan) {
+            if (!DartFliesOver(Code(c, r)) && !CrumbledBy(c, r, scan, anyTime)) return;
             if (IsStart(c, r)) {
                 found_.push_back(who + " has a clear line of darts to the start cell at " + At(c, r));
                 return;
@@ -107,6 +131,8 @@ private:
 
     const std::vector<int8_t>& cells_;
     const std::vector<int>& starts_;
+    int left_ = 0, top_ = 0;  // the start room's first cell in the level
+    RoomScans crumbles_;      // when its shootable walls crumble
     std::vector<std::string> found_;
 };
 

@@ -3,7 +3,8 @@
 // figure laid in the level (chasers run at it, a blast there kills the player wherever he is), a
 // player's bullet laid in it (it stands still, blocks walking and shots and looks like a shot
 // that got stuck), a laser beam that would destroy what its cell holds or light outside its room,
-// a dart with a clear line to a start cell (it would meet a player the moment the level starts),
+// a dart or fire producer with a line to a start cell that is clear, or cleared as the shootable
+// walls in it crumble before the dart comes (it would meet a player the moment the level starts),
 // and a creature of the start room that can bite a player before he has had time to look around
 // (fewer than SafeCreatureSteps of its steps from a start cell, see creature_reach.h).
 #include <cstdint>

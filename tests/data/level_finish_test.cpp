@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,17 +60,16 @@ TEST_P(LevelFinish, ThePlayerReachesTheFinish)
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelFinish, testing::Range(0, LevelCount()),
                          [](const testing::TestParamInfo<int>& info) { return "FELD" + std::to_string(info.param); });
 
-// A level of one room, the level's top-left one, laid as map text (code + 48); every other cell
-// of the level is solid wall. Written as FELD.00 into the data folder `dir`.
-void WriteOneRoomLevel(const std::string& dir, const std::vector<std::string>& rows)
+// A level laid as map text (code + 48) from its top-left cell: rows of 20 characters fill its
+// top-left room, of 40 the two rooms of its top row; every other cell of the level is solid wall.
+// Written as FELD.00 into the data folder `dir`.
+void WriteLevel(const std::string& dir, const std::vector<std::string>& rows)
 {
     std::vector<int8_t> values(FeldSize, 0);
     for (int i = 0; i < FeldCells; ++i) values[i] = ocBrickSolid;
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x) values[y * FeldWidth + x] = static_cast<int8_t>(rows[y][x] - 48);
-    fs::create_directories(dir + FeldsDir);
-    const std::vector<uint8_t> bytes = EncodeFeld(values);
-    std::ofstream(FeldPath(dir, 0), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    WriteLevelFile(dir, 0, values);
 }
 
 // The start marker G stands at (3, 5), so the player starts at (4, 5); the finish H is at
@@ -96,6 +94,17 @@ const std::vector<std::string> FinishInADeathField = {
     "10000000000000000001", "10000000000000000001", "10000000000000000001", "11111111111111111111",
 };
 
+// The only way on is a door in the west wall of the second room, with no key in the level: he
+// walks off the first room's east side, and the room change puts him on the door.
+const std::vector<std::string> DoorOnTheRoomsEdge = [] {
+    const std::string wall(40, '1');
+    const std::string rooms = "1" + std::string(18, '0') + "11" + std::string(18, '0') + "1";
+    std::vector<std::string> rows(12, rooms);
+    rows[0] = rows[11] = wall;
+    rows[5] = "100G" + std::string(16, '0') + "D" + std::string(14, '0') + "H0001";
+    return rows;
+}();
+
 TEST(LevelFinish, IsWonOrLostAsTheGameDecides)
 {
     struct Case {
@@ -115,11 +124,13 @@ TEST(LevelFinish, IsWonOrLostAsTheGameDecides)
         {"a key in a beam cell, lost at once", &KeyUnderABeam, {1, 63}, false},
         // Nothing leads in but a death field, which he does not walk into.
         {"a finish inside a death field", &FinishInADeathField, {1, 0}, false},
+        // His figure covers the door as he comes into the room: no key needed.
+        {"a door on a room's edge", &DoorOnTheRoomsEdge, {1, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder data;
-        WriteOneRoomLevel(data.Path() + "/", *c.rows);
+        WriteLevel(data.Path() + "/", *c.rows);
         const BotRun run = PlayLevelWithBot(data.Path() + "/", 0, c.trial, 2000);
         EXPECT_EQ(run.Finished, c.finishes) << Outcome(run) << "\n" << run.Story;
         EXPECT_FALSE(run.Died) << run.Story;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "common/feld_codec.h"
 #include "common/object_codes.h"
@@ -96,13 +97,19 @@ private:
     static bool InLevel(int col, int row) { return col >= 0 && col < FeldWidth && row >= 0 && row < FeldHeight; }
 
     // Where a step from (col, row) in direction d ends: the cell index, or -1 when the player
-    // cannot get there; a closed door in the way is noted in doorsMet.
-    int StepEnd(int col, int row, int d, const std::vector<bool>& opened, Region& region) const
+    // cannot get there; a closed door in the way is noted in doorsMet. A step over the room's
+    // edge changes the room and lands the player on the facing cell whatever it holds: his figure
+    // covers it (`landed`), so a door or wall there is passed and a key or the finish lost.
+    int StepEnd(int col, int row, int d, const std::vector<bool>& opened, Region& region, bool& landed) const
     {
         DirectionStep s = StepOf(d);
         int nc = col + s.dx, nr = row + s.dy;
+        landed = false;
         if (!InLevel(nc, nr)) return -1;
-        if (!SameRoom(col, row, nc, nr)) return Code(nc, nr) == ocFloor ? nr * FeldWidth + nc : -1;
+        if (!SameRoom(col, row, nc, nr)) {
+            landed = true;
+            return nr * FeldWidth + nc;
+        }
         Entry entry = EntryOf(Code(nc, nr));
         if (entry == Entry::Slide) {
             // Carried along the slides to the first cell that is none; never out of the room.
@@ -132,24 +139,28 @@ private:
     Region Explore(int start, const std::vector<bool>& opened) const
     {
         Region region;
-        std::vector<int> queue{start};
-        region.reached[start] = true;
+        // The cells entered on foot, where what lies there is picked up or taken; a cell the
+        // player only landed on is reached but what it held is gone.
+        std::vector<bool> walked(FeldCells, false);
+        std::vector<std::pair<int, bool>> queue{{start, true}};
+        region.reached[start] = walked[start] = true;
         while (!queue.empty()) {
-            const int at = queue.back();
+            const auto [at, onFoot] = queue.back();
             queue.pop_back();
             const int code = cells_[at];
-            if (code == ocKey) ++region.keys;
+            if (onFoot && code == ocKey) ++region.keys;
             // The finish takes the player out of the level.
-            if (code == ocFinish) {
+            if (onFoot && code == ocFinish) {
                 region.finish = true;
                 continue;
             }
             for (int d : Straight) {
-                const int next = StepEnd(at % FeldWidth, at / FeldWidth, d, opened, region);
-                if (next >= 0 && !region.reached[next]) {
-                    region.reached[next] = true;
-                    queue.push_back(next);
-                }
+                bool landed = false;
+                const int next = StepEnd(at % FeldWidth, at / FeldWidth, d, opened, region, landed);
+                if (next < 0 || walked[next] || (landed && region.reached[next])) continue;
+                region.reached[next] = true;
+                walked[next] = !landed;
+                queue.push_back({next, !landed});
             }
         }
         return region;

@@ -2,9 +2,10 @@
 // How far a player gets through a level: the walk the shipped-level check makes. It takes straight
 // steps only (the way two players must walk together), through cells a player can enter or clear
 // by shooting but not through baby pig producers (the room scan grows them into adult ones that
-// nothing removes), along slides as they carry him, into a neighbouring room only onto floor (the room
-// change puts the player's figure over whatever stands there), and through a door only with a key
-// picked up on the way and not yet spent on another door.
+// nothing removes), along slides as they carry him, into a neighbouring room onto whatever its
+// facing cell holds (the room change puts the player's figure over it: a wall or door there is
+// passed, a key or the finish lost), and through a door only with a key picked up on the way and
+// not yet spent on another door.
 #include <array>
 #include <cstdint>
 #include <vector>

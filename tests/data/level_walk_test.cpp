@@ -64,9 +64,16 @@ TEST(LevelWalk, WhatLetsThePlayerThrough)
         {"a slide that ends on a death field", {{2, 2, {"*`VH"}}}, false},
         {"a slide off the room", {{17, 2, {"*``"}}, {20, 2, {".H"}}}, false},
         {"into the next room onto floor", {{17, 5, {"*..."}}, {21, 5, {"H"}}}, true},
-        {"into the next room onto money", {{17, 5, {"*..B"}}, {21, 5, {"H"}}}, false},
+        // The figure lands on the facing cell whatever it holds, and covers it.
+        {"into the next room onto money", {{17, 5, {"*..B"}}, {21, 5, {"H"}}}, true},
+        {"into the next room onto a door, without a key", {{17, 5, {"*..D.H"}}}, true},
+        {"into the next room onto a solid wall", {{17, 5, {"*..1.H"}}}, true},
+        {"into the next room onto a key, which is lost", {{17, 5, {"*..CDH"}}}, false},
+        {"into the next room onto the finish, which is lost", {{17, 5, {"*..H"}}}, false},
+        {"... which he reaches on foot another way", {{17, 5, {"*..H"}}, {19, 4, {".."}}}, true},
         {"into the room below onto floor", {{5, 10, {"*", ".", ".", "H"}}}, true},
-        {"into the room below onto a wall to shoot", {{5, 10, {"*", ".", "F", "H"}}}, false},
+        {"into the room below onto a wall to shoot", {{5, 10, {"*", ".", "F", "H"}}}, true},
+        {"into the room below onto a death field", {{5, 10, {"*", ".", "V", "H"}}}, true},
     };
     for (const WalkCase& c : cases) EXPECT_EQ(Walk(c).FinishReached, c.finish) << c.what;
 }

@@ -8,14 +8,15 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/feld_codec.h"
 #include "common/level_text.h"
-#include "level_dangers.h"
-#include "level_walk.h"
-#include "rules/level_loader.h"
+#include "data_files.h"
+#include "level_check.h"
 #include "rules/tile_classes.h"
-#include "support/fake_host.h"
 
 namespace fs = std::filesystem;
 
@@ -51,11 +52,6 @@ const std::vector<ShippedLevel>& Levels()
     return levels;
 }
 
-int CountOf(const std::vector<int8_t>& values, int code)
-{
-    return static_cast<int>(std::count(values.begin(), values.begin() + FeldCells, static_cast<int8_t>(code)));
-}
-
 TEST(ShippedLevels, FilesAreTheMapTexts)
 {
     const auto& levels = Levels();
@@ -82,49 +78,80 @@ TEST(ShippedLevels, EveryLevelCanBePlayedThrough)
 {
     for (const ShippedLevel& level : Levels()) {
         SCOPED_TRACE(level.source);
-        const std::vector<int8_t>& v = level.values;
-        ASSERT_EQ(v.size(), static_cast<size_t>(FeldSize));
-        for (int i = 0; i < FeldSize; ++i) {
-            ASSERT_GE(v[i], 0) << "cell " << i;
-            ASSERT_LE(v[i], i < FeldCells ? FeldMaxValue : 0) << "cell " << i << " (the tail holds 0)";
-        }
-        // Closed all round: nobody walks out into the border rooms.
-        for (int i = 0; i < FeldCells; ++i) {
-            const int col = i % FeldWidth, row = i / FeldWidth;
-            if (col == 0 || row == 0 || col == FeldWidth - 1 || row == FeldHeight - 1) {
-                ASSERT_EQ(v[i], ocBrickSolid) << "outer edge at column " << col << ", row " << row;
-            }
-        }
+        for (const std::string& failure : LevelCheckFailures(DataDir, level.number, level.values)) ADD_FAILURE() << failure;
+    }
+}
 
-        ASSERT_EQ(CountOf(v, ocStart), 1) << "one start marker";
-        ASSERT_GE(CountOf(v, ocFinish), 1) << "a finish";
-        EXPECT_GE(CountOf(v, ocKey), CountOf(v, ocDoor)) << "a key for every door";
+// A level a maker might add: every room floor inside the closed outer edge, the start marker at
+// column 25, row 5 (so the players start at columns 24 and 26), the finish in the bottom right
+// room, and the case's cells laid over it.
+using Cells = std::vector<std::pair<std::pair<int, int>, int>>;  // (column, row) -> code
 
-        // The loader puts the players beside the marker, both inside its room on floor.
-        FakeHost host;
-        World w;
-        ASSERT_FALSE(LoadLevel(w, host, DataDir, level.number));
-        EXPECT_EQ(host.levelTitle, "Level " + std::to_string(level.number));
-        const int marker = static_cast<int>(std::find(v.begin(), v.begin() + FeldCells, ocStart) - v.begin());
-        const int mx = marker % FeldWidth % MapRoomWidth;
-        EXPECT_NE(mx, 0) << "marker on the room's left side";
-        EXPECT_NE(mx, MapRoomWidth - 1) << "marker on the room's right side";
-        const int roomCol = marker % FeldWidth - mx;
-        std::vector<int> starts;
-        for (const TPlayer* p : {&w.Player1, &w.Player2}) {
-            const int col = roomCol + p->StartX, row = (w.StartRoomY - 1) * MapRoomHeight + p->StartY;
-            starts.push_back(row * FeldWidth + col);
-            ASSERT_EQ(row, marker / FeldWidth);
-            ASSERT_EQ(std::abs(col - marker % FeldWidth), 1);
-            EXPECT_EQ(v[row * FeldWidth + col], ocFloor) << "start cell at column " << col << " holds " << int(v[row * FeldWidth + col]);
+struct AddedLevel {
+    const char* what;
+    Cells cells;
+    bool passes;
+};
 
-            const LevelWalk walk = WalkLevel(v, col, row);
-            EXPECT_TRUE(walk.FinishReached) << "finish out of reach from column " << col << ", row " << row;
-            for (int room = 0; room < 9; ++room) EXPECT_TRUE(walk.RoomsReached[room]) << "room " << room << " out of reach";
-        }
-        // What the room scan would spoil: nothing lies in wait at the start, no beam destroys
-        // what its cell holds.
-        for (const std::string& danger : LevelDangers(v, starts)) ADD_FAILURE() << danger;
+std::vector<int8_t> LevelOf(const AddedLevel& c)
+{
+    std::vector<int8_t> v(FeldSize, 0);
+    for (int i = 0; i < FeldCells; ++i) {
+        const int col = i % FeldWidth, row = i / FeldWidth;
+        v[i] = col == 0 || row == 0 || col == FeldWidth - 1 || row == FeldHeight - 1 ? ocBrickSolid : ocFloor;
+    }
+    v[5 * FeldWidth + 25] = ocStart;
+    v[30 * FeldWidth + 50] = ocFinish;
+    for (const auto& [at, code] : c.cells) v[at.second * FeldWidth + at.first] = static_cast<int8_t>(code);
+    return v;
+}
+
+// A room of the bottom row walled off from its neighbours: the room whose left column is `left`,
+// its neighbour in the row on its left (`neighbourLeft`) or on its right. The wall runs in the
+// edge cells of both rooms, as a room change lands the player on the facing cell whatever it
+// holds: only a wall where he would step off keeps him out.
+Cells WalledOff(int left, bool neighbourLeft)
+{
+    Cells cells;
+    const int side = neighbourLeft ? left : left + MapRoomWidth - 1, beyond = neighbourLeft ? side - 1 : side + 1;
+    const int top = 2 * MapRoomHeight;
+    for (int row = top - 1; row < FeldHeight; ++row) {
+        cells.push_back({{side, row}, ocBrickSolid});
+        cells.push_back({{beyond, row}, ocBrickSolid});
+    }
+    for (int col = left; col < left + MapRoomWidth; ++col) {
+        cells.push_back({{col, top - 1}, ocBrickSolid});
+        cells.push_back({{col, top}, ocBrickSolid});
+    }
+    return cells;
+}
+
+TEST(LevelCheck, WhatItMakesOfAnAddedLevel)
+{
+    // The finish's room walled off but for a door in its left column, facing floor in the room
+    // to its left; the level's one key lies in the start room.
+    Cells doorOnTheEdge = WalledOff(40, true);
+    doorOnTheEdge.push_back({{39, 30}, ocFloor});
+    doorOnTheEdge.push_back({{40, 30}, ocDoor});
+    doorOnTheEdge.push_back({{30, 8}, ocKey});
+    const AddedLevel cases[] = {
+        {"an open level", {}, true},
+        {"a fire producer in line with the start behind a shootable wall, which crumbles at once",
+         {{{30, 5}, ocFireP}, {{28, 5}, ocBrickShootable}}, false},
+        {"a dart likewise", {{{30, 5}, ocFire7}, {{28, 5}, ocBrickShootable}}, false},
+        {"a baby pig producer two stages from grown near the start", {{{25, 8}, ocPigP3}}, false},
+        {"the finish's room walled off", WalledOff(40, true), false},
+        {"the bottom left room walled off, the finish elsewhere", WalledOff(0, false), false},
+        // The room change puts the player on the door, which his figure covers.
+        {"the only way to the finish a door on the edge of its room", doorOnTheEdge, true},
+    };
+    for (const AddedLevel& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        const std::vector<int8_t> values = LevelOf(c);
+        WriteLevelFile(data.Path() + "/", 0, values);
+        const std::vector<std::string> failures = LevelCheckFailures(data.Path() + "/", 0, values);
+        EXPECT_EQ(failures.empty(), c.passes) << (failures.empty() ? "passed" : failures.front());
     }
 }
 
