@@ -1,6 +1,6 @@
 // The settings file's reader on any bytes: the fields LoadOptions applies to the settings window.
-// Properties: every field read is one word of 1 to 49 characters and every number field holds
-// a number; a file cut short says why; and settings that load, save and load again are the same
+// Properties: every field read is one word, a text field of 1 to 49 characters, and every
+// number field holds a 32-bit number; a file cut short says why; and settings that load, save and load again are the same
 // settings, saved as the same bytes.
 #include <cstdint>
 #include <string>
@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const OptionsFields read = ReadOptionsFields(bytes);
     FUZZ_CHECK(read.Fields.size() <= static_cast<size_t>(OptionsFieldCount));
     FUZZ_CHECK(read.Error.empty() == (read.Fields.size() == static_cast<size_t>(OptionsFieldCount)));
-    for (const OptionsField& f : read.Fields) {
-        FUZZ_CHECK(!f.Text.empty() && f.Text.size() <= OptionsFieldMaxLength);
+    for (size_t i = 0; i < read.Fields.size(); ++i) {
+        const OptionsField& f = read.Fields[i];
+        FUZZ_CHECK(!f.Text.empty());
+        // Only a text field has a length limit; a number of any length is read by its value.
+        FUZZ_CHECK(OptionsFieldIsNumber(static_cast<int>(i)) || f.Text.size() <= OptionsFieldMaxLength);
         for (char c : f.Text) FUZZ_CHECK(!IsBlank(c));
     }
     if (!read.Error.empty()) return 0;

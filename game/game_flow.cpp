@@ -1,5 +1,6 @@
 // A game from start to end: the game start, the loop, level changes and the game's end.
 #include <QLabel>
+#include <chrono>
 #include <ctime>
 
 #include "game/main_form.h"
@@ -34,6 +35,13 @@ int TMainForm::Random(int n)
 }
 
 void TMainForm::SeedRandom(uint32_t seed) { random_.seed(seed); }
+
+uint32_t TMainForm::StartSeed()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto us = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    return static_cast<uint32_t>(us ^ (us >> 32));
+}
 
 void TMainForm::SetLevelTitle(const char* caption)
 {

@@ -189,6 +189,9 @@ public:
     // the clock's seconds unless a test puts its own seed there.
     void SeedRandom(uint32_t seed);
     std::function<uint32_t()> ClockSeed;
+    // The clock to the microsecond as a seed: the window seeds the generator with it when it is
+    // made, so that the first random level of a run is already the clock's.
+    static uint32_t StartSeed();
     // Loads level n into W; true when it cannot be loaded. Empty: the level files of the data
     // folder. Tests lay their own levels here.
     std::function<bool(int n)> LevelSource;
@@ -214,7 +217,7 @@ private:
     bool warpHeld_ = false;
     bool gameOverHeld_ = false;
     bool menuBusy_ = false;
-    std::mt19937 random_;
+    std::mt19937 random_{StartSeed()};
 
 public:
 

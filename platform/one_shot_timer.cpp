@@ -16,6 +16,9 @@ std::vector<OneShotTimer*>& AllTimers()
 
 OneShotTimer::OneShotTimer(QObject* parent) : QObject(parent)
 {
+    // The delays are the game's own pace (3.8 s to the next level, 3.1 s to the scores): a
+    // precise timer keeps them to the millisecond, where a coarse one may be 5 % off.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
     AllTimers().push_back(this);
 }

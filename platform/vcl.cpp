@@ -135,7 +135,9 @@ void ShowMessage(const std::string& text)
         boxResponder(box);
         return;
     }
-    QMessageBox::information(BoxParent(), QApplication::applicationName(), BoxText(text));
+    // A plain note: the text and an OK button, with no icon.
+    QMessageBox mb(QMessageBox::NoIcon, QApplication::applicationName(), BoxText(text), QMessageBox::Ok, BoxParent());
+    mb.exec();
 }
 
 void ShowException(const std::exception& e)

@@ -29,11 +29,13 @@ bool NameChar(QChar c)
     return u <= 0xFF && u >= 0x20 && !(u >= 0x7F && u <= 0x9F);
 }
 
-// The characters of text that a name can hold; every other character is dropped.
+// The characters of text that a name can hold; every other character is dropped. The text is
+// composed first, so that a letter typed or pasted with its accent apart (e and a combining
+// acute) stays the one accented letter (é) that the file holds.
 QString NameText(const QString& text)
 {
     QString out;
-    for (QChar c : text)
+    for (QChar c : text.normalized(QString::NormalizationForm_C))
         if (NameChar(c)) out += c;
     return out;
 }
@@ -48,7 +50,8 @@ public:
     State validate(QString& input, int& pos) const override
     {
         QString kept = NameText(input);
-        int keptPos = static_cast<int>(NameText(input.left(pos)).size());
+        // The cursor stays after what is kept of the text before it, within the kept text.
+        int keptPos = static_cast<int>(std::min(NameText(input.left(pos)).size(), kept.size()));
         if (kept.size() > NameMaxLength) {
             const int excess = static_cast<int>(kept.size()) - NameMaxLength;
             const int before = std::min(excess, keptPos);

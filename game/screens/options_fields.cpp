@@ -34,13 +34,16 @@ OptionsFields ReadOptionsFields(const std::string& bytes)
         }
         size_t end = at;
         while (end < bytes.size() && !IsBlank(bytes[end])) ++end;
-        if (end - at > OptionsFieldMaxLength) {
+        const bool number = OptionsFieldIsNumber(static_cast<int>(i));
+        // A number is read by its value, however many leading zeros it carries; only a text
+        // field has a length limit.
+        if (!number && end - at > OptionsFieldMaxLength) {
             out.Error = "Field " + Number(i) + " of the settings file is longer than " +
                         std::to_string(OptionsFieldMaxLength) + " characters.";
             return out;
         }
         OptionsField f{bytes.substr(at, end - at)};
-        if (OptionsFieldIsNumber(static_cast<int>(i)) && !TryStrToInt(f.Text, f.Number)) {
+        if (number && !TryStrToInt(f.Text, f.Number)) {
             out.Error = "Field " + Number(i) + " of the settings file is not a number: '" + f.Text + "'.";
             return out;
         }

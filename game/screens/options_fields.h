@@ -11,7 +11,7 @@
 inline constexpr int OptionsFieldCount = 29;
 // The fields of a player's line: the control index, then six pairs of key name and code.
 inline constexpr int PlayerOptionsFields = 13;
-// A field holds at most this many characters.
+// A text field holds at most this many characters; a number field is limited by its value only.
 inline constexpr size_t OptionsFieldMaxLength = 49;
 
 // One field as the file holds it: its text, and for a number field also its value.
@@ -24,8 +24,9 @@ struct OptionsField {
 bool OptionsFieldIsNumber(int i);
 
 // The fields of a settings file, in order, as far as they can be read, and why the reading
-// stopped before the 29th (empty when it did not): the file ends early, a field is longer
-// than 49 characters, or a number field holds no number. Nothing after the 29th is looked at.
+// stopped before the 29th (empty when it did not): the file ends early, a text field is longer
+// than 49 characters, or a number field holds no 32-bit number. Nothing after the 29th is looked
+// at.
 struct OptionsFields {
     std::vector<OptionsField> Fields;
     std::string Error;

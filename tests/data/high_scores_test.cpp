@@ -1,6 +1,7 @@
 // The high-score table that ships with the game, read the way the game reads it, and the
 // players' table that the build leaves alone.
 #include "data_files.h"
+#include "level_bot.h"
 
 #include <gtest/gtest.h>
 
@@ -96,14 +97,39 @@ bool Fits32Bits(const std::string& t)
     return ScoreFileReader::IsDecimal(t) && t.size() <= 11 && std::stoll(t) >= INT_MIN && std::stoll(t) <= INT_MAX;
 }
 
+// The shipped table as the generator makes it in a fresh data folder.
+std::string ShippedTable()
+{
+    TempFolder data;
+    EXPECT_EQ(RunGenerator(ZARV_MAKE_PICTURES, std::string(ZARV_SOURCE_DIR) + "/data", data.Path()), 0);
+    return FileBytes(data.Path() + "/HighScores.dat");
+}
+
+// The table's cells, row by row, read as the game reads them.
+std::vector<std::vector<std::string>> TableCells(const std::string& bytes)
+{
+    ScoreFileReader in(bytes);
+    EXPECT_EQ(in.Token(), "version1.0");
+    const long long columns = in.Number(), rows = in.Number();
+    if (columns < 0 || columns > 1000 || rows < 0 || rows > 1000) {
+        ADD_FAILURE() << columns << " columns, " << rows << " rows";
+        return {};
+    }
+    for (long long c = 0; c < columns; ++c) EXPECT_GT(in.Number(), 0) << "width of column " << c;
+    for (int i = 0; i < 12; ++i) in.Number();
+    std::vector<std::vector<std::string>> grid(static_cast<size_t>(rows));
+    for (auto& row : grid)
+        for (long long c = 0; c < columns; ++c) row.push_back(in.Cell());
+    EXPECT_TRUE(in.AtEnd());
+    return grid;
+}
+
 } // namespace
 
 TEST(HighScoreFile, HasTheGamesLayoutAndFifteenEntriesBestFirst)
 {
     // A fresh run of the generator: the data folder's table is the players' own.
-    TempFolder data;
-    ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, std::string(ZARV_SOURCE_DIR) + "/data", data.Path()), 0);
-    const std::string bytes = FileBytes(data.Path() + "/HighScores.dat");
+    const std::string bytes = ShippedTable();
     ASSERT_FALSE(bytes.empty());
 
     std::vector<std::string> lines;
@@ -114,17 +140,10 @@ TEST(HighScoreFile, HasTheGamesLayoutAndFifteenEntriesBestFirst)
     EXPECT_EQ(lines[2].back(), ' ') << "each width is followed by a blank";
     EXPECT_EQ(lines[3], "20 20 20 20 20 20 20 20 20 20 20 20");
 
-    ScoreFileReader in(bytes);
-    EXPECT_EQ(in.Token(), "version1.0");
-    const long long columns = in.Number(), rows = in.Number();
-    ASSERT_EQ(columns, 5);
+    const std::vector<std::vector<std::string>> grid = TableCells(bytes);
+    const long long rows = static_cast<long long>(grid.size());
     ASSERT_EQ(rows, 16);
-    for (int c = 0; c < columns; ++c) EXPECT_GT(in.Number(), 0) << "width of column " << c;
-    for (int i = 0; i < 12; ++i) in.Number();
-    std::vector<std::vector<std::string>> grid(rows);
-    for (auto& row : grid)
-        for (int c = 0; c < columns; ++c) row.push_back(in.Cell());
-    EXPECT_TRUE(in.AtEnd());
+    ASSERT_EQ(grid[0].size(), 5u);
 
     EXPECT_EQ(grid[1][0], "gridmark");
     std::set<std::string> names;
@@ -156,4 +175,24 @@ TEST(HighScoreFile, TheBuildLeavesThePlayersTableAlone)
     ASSERT_EQ(RunGenerator(ZARV_MAKE_PICTURES, std::string(ZARV_SOURCE_DIR) + "/data", data.Path()), 0);
     EXPECT_EQ(FileBytes(data.Path() + "/HighScores.dat"), played);
     EXPECT_FALSE(FileBytes(data.Path() + "/Help/Credits.jpg").empty()) << "the rest is made as always";
+}
+
+// A new player's first game enters the shipped table when he finishes level 0: the points of a
+// player who plays level 0 through to its finish, with one level passed, beat its last entry as
+// the game compares them. The top stays far off: it took fifteen levels or more.
+TEST(HighScoreFile, AFirstFinishedLevelEntersAndTheTopTakesManyLevels)
+{
+    const std::vector<std::vector<std::string>> grid = TableCells(ShippedTable());
+    ASSERT_EQ(grid.size(), 16u);
+    BotRun run;
+    for (const BotTrial trial : {BotTrial{1, 0}, BotTrial{2, 1237}, BotTrial{3, 4021}}) {
+        run = PlayLevelWithBot(std::string(ZARV_DATA_DIR) + "/", 0, trial, 40000);
+        if (run.Finished) break;
+    }
+    ASSERT_TRUE(run.Finished) << run.Story;
+    const long long lastScore = std::stoll(grid[15][3]), lastLevels = std::stoll(grid[15][4]);
+    EXPECT_TRUE(lastScore < run.Points || (lastScore == run.Points && lastLevels < 1))
+        << "level 0 finished with " << run.Points << " points; the last entry holds " << lastScore << " with "
+        << lastLevels << " levels";
+    EXPECT_GE(std::stoll(grid[1][4]), 15) << "levels passed at the top";
 }

@@ -791,6 +791,7 @@ BotRun PlayLevelWithBot(const std::string& dataDir, int n, const BotTrial& trial
     }
     run.Finished = p.Finished != 0;
     run.Died = p.Dead != 0;
+    run.Points = p.Points;
     run.Decisions = bot->Decisions();
     run.Choices = bot->Choices();
     run.Effects = bot->Effects();

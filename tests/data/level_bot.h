@@ -14,6 +14,7 @@ struct BotRun {
     bool Died = false;
     int64_t Ticks = 0;      // game ticks played
     int Decisions = 0;      // player ticks on which he chose his keys
+    int Points = 0;         // his points at the end
     // What happened on the way: his choices by reason ("wait", "dodge", "shoot a threat" ...) and
     // the sound effects of his game by number (0 a shot, 3 a key taken, 5 a hit, 7 a door ...).
     std::map<std::string, int> Choices;

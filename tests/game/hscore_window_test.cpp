@@ -540,6 +540,9 @@ TEST_F(ScoreWindowTest, WhatTheBoxShowsIsWhatTheFileHolds)
         int cursorAfter;
     };
     const QString full29(29, 'x');
+    // "José Zoë" with each accent in its letter, and with each accent a combining mark after it.
+    const QString composed = QString::fromUtf8("Jos\u00e9 Zo\u00eb");
+    const QString decomposed = QString::fromUtf8("Jose\u0301 Zoe\u0308");
     const Case cases[] = {
         {"typed over the selection", {}, 0, QString::fromUtf8("\u0141ukasz \u738b\U0001F600"), {}, "ukasz ", 6},
         {"an emoji between two letters", "", 0, QString::fromUtf8("A\U0001F600B"), {}, "AB", 2},
@@ -554,6 +557,15 @@ TEST_F(ScoreWindowTest, WhatTheBoxShowsIsWhatTheFileHolds)
          QString::fromUtf8("\u738bAB\U0001F600"), QString(10, 'x') + "A" + QString(19, 'x'), 11},
         {"a full box takes no more", QString(30, 'y'), 5, QString::fromUtf8("\U0001F600z"), {}, QString(30, 'y'), 5},
         {"in the middle, a line end dropped", "Hello", 2, {}, QString::fromUtf8("\n\U0001F600Z\r"), "HeZllo", 3},
+        {"accents typed composed", "", 0, composed, {}, composed, 8},
+        {"accents typed apart", "", 0, decomposed, {}, composed, 8},
+        {"accents pasted composed", "", 0, {}, composed, composed, 8},
+        {"accents pasted apart", "", 0, {}, decomposed, composed, 8},
+        {"an accent apart fills the last place", full29, 29, {}, QString::fromUtf8("e\u0301"),
+         full29 + QString::fromUtf8("\u00e9"), 30},
+        {"an accent apart typed in the middle", "Jose Zoe", 4, QString::fromUtf8("\u0301"), {},
+         QString::fromUtf8("Jos\u00e9 Zoe"), 4},
+        {"an accent that makes no Latin-1 letter goes", "", 0, QString::fromUtf8("q\u0301r"), {}, "qr", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -622,6 +634,7 @@ TEST(NameCell, TheGamesCodePageWithNoControlsAndAtMostThirtyCharacters)
     const Case cases[] = {
         {"Plain Name", "Plain Name"},
         {QString::fromUtf8("Jos\u00e9 M\u00fcller \u00ff"), "Jos\xe9 M\xfcller \xff"},
+        {QString::fromUtf8("Jose\u0301 Zoe\u0308"), "Jos\xe9 Zo\xeb"},
         {QString::fromUtf8("\u540d\u524d x"), " x"},
         {QString::fromUtf8("A\U0001F600B"), "AB"},
         {QString("a\nb\tc") + QChar(0x85) + "d" + QChar(0x7f) + QChar(0xa0), "abcd\xa0"},

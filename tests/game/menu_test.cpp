@@ -1,6 +1,9 @@
 // The menu: its panel, the level arrows with their repeat, the players' switch, the side windows,
 // quitting, and the main window's key routing by state, with the abort question during a game.
 #include <QTest>
+#include <chrono>
+#include <set>
+#include <thread>
 
 #include "flow_fixture.h"
 #include "platform/keys.h"
@@ -323,6 +326,48 @@ TEST_F(Menu, F1StartsARandomLevelAndF2TheChosenOne)
     form->FormKeyUp(VK_F1);
     EXPECT_EQ(loads.back(), expected) << "the random start draws from the game's generator";
     EXPECT_EQ(form->LevelLbl->text(), "2") << "the chosen level stays";
+}
+
+// A random level, at F1 and at each next level of a random game, is any of the level files and
+// no other: over many draws every number from 0 to the last level comes up, and nothing else.
+TEST_F(Menu, RandomLevelsAreEveryLevelAndNoOther)
+{
+    script = [this] {
+        if (running) form->EndGame();
+    };
+    for (int count : {1, 2, 16}) {
+        SCOPED_TRACE(std::to_string(count) + " levels");
+        form->LevelCount = count;
+        std::set<int> started, next;
+        for (uint32_t seed = 0; seed < 200; ++seed) {
+            form->SeedRandom(seed);
+            form->FormKeyUp(VK_F1);
+            started.insert(loads.back());
+            // The game start seeded the generator again: seed it anew for the next level.
+            form->SeedRandom(seed);
+            form->RandomLevels = 1;
+            form->NextLevel();
+            next.insert(form->LevelIndex);
+        }
+        std::set<int> every;
+        for (int n = 0; n < count; ++n) every.insert(n);
+        EXPECT_EQ(started, every) << "at F1";
+        EXPECT_EQ(next, every) << "at the next level";
+    }
+}
+
+// Each run of the game draws its first random level from the clock: main windows made at
+// different moments, with no game played yet, do not all start the same level.
+TEST_F(Menu, TheFirstRandomLevelOfARunFollowsTheClock)
+{
+    std::set<int> first;
+    for (int run = 0; run < 8; ++run) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        TMainForm fresh;
+        fresh.LevelCount = 16;
+        first.insert(fresh.Random(fresh.LevelCount));
+    }
+    EXPECT_GT(first.size(), 1u) << "eight runs began with level " << *first.begin();
 }
 
 TEST_F(Menu, EscapeInEachState)

@@ -269,6 +269,9 @@ TEST_F(OptionsFileTest, MalformedFilesApplyTheFieldsBeforeTheFirstBadOne)
         {"code beyond 32 bits", with(3, "99999999999"), 3},
         {"index beyond 32 bits", with(14, "-2147483649"), 14},
         {"60-character name", with(2, std::string(60, 'K')), 2},
+        {"50-character name", with(4, std::string(50, 'K')), 4},
+        {"50-character speed", with(0, std::string(48, '0') + "16"), 0},
+        {"long code beyond 32 bits", with(5, std::string(60, '0') + "2147483648"), 5},
         {"60-character speed", with(0, std::string(60, '1')), 0},
         {"60-character last field", with(28, std::string(60, 'O')), 28},
     };
@@ -279,6 +282,39 @@ TEST_F(OptionsFileTest, MalformedFilesApplyTheFieldsBeforeTheFirstBadOne)
         ASSERT_EQ(boxes.size(), 2u) << c.name;
         EXPECT_EQ(boxes[0].kind, "exception") << c.name;
         EXPECT_EQ(Shown()[1], loadError[0]) << c.name;
+    }
+}
+
+// A number field is read by its value whatever its length (a code written with leading zeros,
+// say): the field and every one after it are applied, and the next save writes the plain number.
+TEST_F(OptionsFileTest, LongNumberFieldsAreReadByTheirValue)
+{
+    struct Case {
+        size_t at;
+        std::string stored;
+        const char* value;
+    };
+    const Case cases[] = {
+        {3, std::string(60, '0') + "87", "87"},
+        {5, std::string(47, '0') + "83", "83"},   // 49 characters
+        {5, std::string(48, '0') + "83", "83"},   // 50 characters
+        {1, std::string(50, '0'), "0"},
+        {14, "-" + std::string(50, '0') + "1", "-1"},
+        {11, "+" + std::string(70, '0') + "32", "32"},
+        {26, std::string(1000, '0') + "13", "13"},
+        {9, std::string(40, '0') + "2147483647", "2147483647"},
+        {7, "-" + std::string(40, '0') + "2147483648", "-2147483648"},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        Fields f = Custom;
+        f[c.at] = c.stored;
+        Load(FileOf(f));
+        EXPECT_TRUE(boxes.empty()) << "field " << c.at << " of " << c.stored.size() << " characters";
+        Fields expected = Custom;
+        expected[c.at] = c.value;
+        EXPECT_EQ(form->OptionsText(), FileOf(expected)) << "field " << c.at << " of " << c.stored.size()
+                                                         << " characters";
     }
 }
 

@@ -159,7 +159,9 @@ TEST_F(StartupTest, WelcomeScreenAndDataFolder)
     EXPECT_TRUE(f.MenuBox->isHidden());
     EXPECT_EQ(f.grab().toImage().pixelColor(10, 10), OnCanvas(QColor(1, 0, 51)));
     // Keys that type no character leave the welcome screen as it is.
-    for (auto key : {Qt::Key_F1, Qt::Key_Shift, Qt::Key_Left, Qt::Key_Print}) QTest::keyClick(&f, key);
+    for (auto key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Up,
+                     Qt::Key_Tab, Qt::Key_Print})
+        QTest::keyClick(&f, key);
     EXPECT_EQ(f.InitStarted, 0);
     EXPECT_FALSE(f.WelcomeLbl->isHidden());
 }
@@ -316,6 +318,42 @@ TEST_F(StartupTest, LevelsAreCountedFromZeroUntilTheFirstGap)
         MainForm = nullptr;
         OptionsForm = nullptr;
     }
+}
+
+// Every key that types a character starts the set-up: letters, digits, punctuation, space,
+// Enter, Backspace and Esc.
+TEST_F(StartupTest, EveryCharacterKeyStartsTheSetUp)
+{
+    for (auto key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_7, Qt::Key_Comma, Qt::Key_Z}) {
+        SCOPED_TRACE(key);
+        TMainForm& f = Start();
+        QTest::keyClick(&f, key);
+        EXPECT_EQ(f.InitDone, 1);
+        EXPECT_FALSE(f.MenuBox->isHidden());
+        delete MainForm;
+        delete OptionsForm;
+        MainForm = nullptr;
+        OptionsForm = nullptr;
+    }
+}
+
+// The levels are counted once, at the set-up: a level file saved while the game runs is played
+// from the game's next start on.
+TEST_F(StartupTest, ALevelSavedWhileTheGameRunsCountsAtTheNextStart)
+{
+    TMainForm& f = Start();
+    QTest::keyClick(&f, Qt::Key_A);
+    ASSERT_EQ(f.LevelCount, 1);
+    WriteLevels({1});
+    QTest::keyClick(&f, Qt::Key_B);
+    EXPECT_EQ(f.LevelCount, 1);
+    delete MainForm;
+    delete OptionsForm;
+    MainForm = nullptr;
+    OptionsForm = nullptr;
+    TMainForm& next = Start();
+    QTest::keyClick(&next, Qt::Key_A);
+    EXPECT_EQ(next.LevelCount, 2);
 }
 
 TEST_F(StartupTest, ASecondKeyDuringTheSetUpDoesNothing)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "platform/one_shot_timer.h"
@@ -117,6 +119,56 @@ TEST(OneShotTimerRealTime, FiresInTheMessageLoop)
     clock.restart();
     while (clock.elapsed() < 30) ProcessMessages();
     EXPECT_EQ(fired, stopped);
+}
+
+// The warp and game-over delays on the real clock, while the message loop runs as the game loop
+// runs it (a run of the loop, a 1 ms sleep): each lasts its milliseconds, never less, and on a
+// busy machine only a little more. Two pairs, the second started a third of a second after the
+// first, so that no luck of the clock's phase lets a loose timer pass.
+TEST(OneShotTimerRealTime, TheGamesDelaysKeepTheirMilliseconds)
+{
+    TestApp();
+    UseVirtualTime(false);
+    struct Delay {
+        int ms;
+        int startAt;
+        long long armed = -1;
+        long long fired = -1;
+    };
+    Delay delays[] = {{3800, 0}, {3100, 0}, {3800, 333}, {3100, 333}};
+    std::vector<std::unique_ptr<OneShotTimer>> timers;
+    for (Delay& d : delays) {
+        timers.push_back(std::make_unique<OneShotTimer>());
+        OneShotTimer* t = timers.back().get();
+        t->OnTimer = [&d, t] {
+            if (d.fired < 0) d.fired = TickCountMs();
+            t->SetInterval(0);
+        };
+    }
+    const long long start = TickCountMs();
+    auto allFired = [&] {
+        for (const Delay& d : delays)
+            if (d.fired < 0) return false;
+        return true;
+    };
+    while (!allFired() && TickCountMs() - start < 10000) {
+        for (size_t i = 0; i < timers.size(); ++i) {
+            Delay& d = delays[i];
+            if (d.armed < 0 && TickCountMs() - start >= d.startAt) {
+                d.armed = TickCountMs();
+                timers[i]->SetInterval(d.ms);
+            }
+        }
+        ProcessMessages();
+        Sleep(1);
+    }
+    for (const Delay& d : delays) {
+        ASSERT_GE(d.fired, 0) << d.ms << " ms never fired";
+        const long long lasted = d.fired - d.armed;
+        std::printf("a delay of %d ms lasted %lld ms\n", d.ms, lasted);
+        EXPECT_GE(lasted, d.ms - 2) << "a delay of " << d.ms << " ms";
+        EXPECT_LE(lasted, d.ms + 60) << "a delay of " << d.ms << " ms";
+    }
 }
 
 } // namespace

@@ -91,6 +91,31 @@ TEST(Vcl, QuestionBoxDefaultsToYesAndEscAnswersNo)
     }
 }
 
+// The real note box of the game ("Options settings NOT saved.") and the editor ("File saved.",
+// the range of values, "Picture copied to clipboard."): the text and OK, and no icon.
+TEST(Vcl, ANoteShowsItsTextAndOkWithoutAnIcon)
+{
+    TestApp();
+    for (const char* text : {"Options settings NOT saved.", "File saved.", "Min = 0 Max = 47",
+                             "Picture copied to clipboard."}) {
+        SCOPED_TRACE(text);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->text(), text);
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            EXPECT_TRUE(box->iconPixmap().isNull());
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+            EXPECT_EQ(box->buttons().size(), 1);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        ShowMessage(text);
+        EXPECT_TRUE(seen);
+    }
+}
+
 TEST(Vcl, ScreenCursorIsOneValue)
 {
     TestApp();
