@@ -56,6 +56,16 @@ std::vector<uint8_t> ReadLevelFile(const std::string& name)
     return bytes;
 }
 
+// True for a level the save must not write over: a folder or other non-file, a level whose
+// read-only mark is set (its owner may not write it), whoever runs the editor, root too, as the
+// game treats its own files; or a level this user may not write.
+bool RefusesSave(const std::string& name)
+{
+    QFileInfo target(QFile::decodeName(name.c_str()));
+    if (!target.exists()) return false;
+    return !target.isFile() || FileGetAttr(name) == faReadOnly || !target.isWritable();
+}
+
 // A drop of files: only the first file's name is used, so the drop is always taken as a copy
 // and the source never hears that it may delete the file; a source that offers no copy is
 // refused.
@@ -277,9 +287,7 @@ void TMainForm::SaveFileBtnClick()
     try {
         SetScreenCursor(crHourGlass);
         const std::string& name = SaveDlg.FileName;
-        QFileInfo target(QFile::decodeName(name.c_str()));
-        if (target.exists() && (!target.isFile() || !target.isWritable()))
-            throw Exception("Cannot create file \"" + name + "\". Access denied.");
+        if (RefusesSave(name)) throw Exception("Cannot create file \"" + name + "\". Access denied.");
         if (!SafeWriteFile(name, LevelBytesOfText(RichEdit->text())))
             throw Exception("Cannot write file \"" + name + "\".");
         SetScreenCursor(crDefault);

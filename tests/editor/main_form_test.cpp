@@ -439,12 +439,9 @@ TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)
     w.files.push_back(w.Path("old"));
     f->SaveFileBtnClick();
     SetSafeWriteFailure(false);
-    // A read-only file stays as it is (root may write it anyway, as it could before).
-    bool asRoot = geteuid() == 0;
-    if (!asRoot) {
-        w.files.push_back(w.Path("locked"));
-        f->SaveFileBtnClick();
-    }
+    // A read-only file stays as it is, whoever runs the editor.
+    w.files.push_back(w.Path("locked"));
+    f->SaveFileBtnClick();
     w.files.push_back(w.Path("folder"));
     f->SaveFileBtnClick();
     w.files.push_back(w.Path("no-such-folder/FELD.00"));
@@ -452,13 +449,55 @@ TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)
     w.files.push_back(""); // cancelled
     f->SaveFileBtnClick();
 
-    EXPECT_EQ(w.Texts("exception").size(), asRoot ? 3u : 4u);
+    EXPECT_EQ(w.Texts("exception").size(), 4u);
     EXPECT_TRUE(w.Texts("information").empty());
     EXPECT_EQ(fixtures::ReadBytes(w.Path("old")), old);
     EXPECT_EQ(fixtures::ReadBytes(w.Path("locked")), locked);
     EXPECT_TRUE(QFileInfo(w.dir.path() + "/folder").isDir());
     EXPECT_EQ(UndoText, undo);
     EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+// A level whose read-only mark is set (its owner may not write it) is refused whoever saves it,
+// the editor run by root as much as by the level's owner: the error, no "File saved.", the
+// level and its mark as they were. The folder lets the one who saves write, so that only the
+// mark stands in the way.
+TEST_F(MainFormTest, AReadOnlyLevelIsRefusedWhoeverSavesIt)
+{
+    OpenToStrangers(w.dir.path().toStdString());
+    QDir(w.dir.path()).mkdir("levels");
+    chmod(w.Path("levels").c_str(), 0777);
+    const std::string file = w.Path("levels/FELD.05");
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    struct Saver {
+        const char* who;
+        bool asStranger;
+    };
+    for (const Saver& saver : {Saver{"the editor's own user", false}, Saver{"another user", true}}) {
+        SCOPED_TRACE(saver.who);
+        std::filesystem::remove(file);
+        fixtures::WriteLevel(file, std::vector<int>(FeldSize, 6));
+        const std::vector<uint8_t> old = fixtures::ReadBytes(file);
+        // The stranger's own level, as the level maker's levels are his.
+        if (saver.asStranger && geteuid() == 0) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+        chmod(file.c_str(), 0444);
+        auto save = [&] {
+            w.boxes.clear();
+            w.files.push_back(file);
+            f->SaveFileBtnClick();
+            return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
+        };
+        const std::string shown = saver.asStranger ? RunInChild(save, ChildFaults{-1, true}).report : save();
+        EXPECT_EQ(shown, testing::PrintToString(std::vector<std::string>{"Cannot create file \"" + file + "\". Access denied."}) +
+                             testing::PrintToString(std::vector<std::string>{}));
+        EXPECT_EQ(fixtures::ReadBytes(file), old);
+        struct stat st {};
+        stat(file.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(NamesIn(w.Path("levels")), std::vector<std::string>{"FELD.05"});
+    }
 }
 
 TEST_F(MainFormTest, CopyAndPasteThroughTheClipboard)
