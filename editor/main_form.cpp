@@ -348,7 +348,7 @@ void TMainForm::PasteBtnClick()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     // With no text on the clipboard (a picture, or nothing) the selection stays as it is.
     if (!data || !data->hasText()) return;
-    RichEdit->replaceSel(data->text());
+    RichEdit->pasteText(data->text());
 }
 
 void TMainForm::SelectAllBtnClick() { RichEdit->selectAll(); }

@@ -150,6 +150,12 @@ void MapTextBox::replaceSel(const QString& text)
     setTextCursor(c);
 }
 
+void MapTextBox::pasteText(const QString& text)
+{
+    const qsizetype end = text.indexOf(QChar(0));
+    replaceSel(end < 0 ? text : text.left(end));
+}
+
 QColor MapTextBox::colourAt(int position) const
 {
     QTextBlock block = document()->findBlock(position);
@@ -211,7 +217,7 @@ bool MapTextBox::canInsertFromMimeData(const QMimeData* source) const
 void MapTextBox::insertFromMimeData(const QMimeData* source)
 {
     if (!canInsertFromMimeData(source)) return;
-    replaceSel(source->text());
+    pasteText(source->text());
 }
 
 // Dropped files are the window's: the box lets them pass to it.

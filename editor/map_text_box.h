@@ -38,6 +38,9 @@ public:
     QString selRawText() const;
     // Replaces the selection (or inserts at the caret); CR, LF and CR LF become breaks.
     void replaceSel(const QString& text);
+    // Replaces the selection with pasted text up to its first character 0, as an open cuts a
+    // level's text there, so that what the box counts is what a save writes.
+    void pasteText(const QString& text);
     // Replaces the text by a lossless text, black but for the runs of positions given, which
     // take colour (each clamped to the text): one edit, laid out once.
     void setColouredText(const QString& raw, const std::vector<TextRun>& runs, const QColor& colour);

@@ -521,6 +521,23 @@ TEST_F(MainFormTest, CopyAndPasteThroughTheClipboard)
     EXPECT_EQ(f->RichEdit->selLength(), 9);
 }
 
+// A paste takes its text up to its first character 0, as an open does, so that the total panel
+// counts what a save writes.
+TEST_F(MainFormTest, APasteTakesItsTextUpToItsFirstCharacter0)
+{
+    f->RichEdit->setText("");
+    QGuiApplication::clipboard()->setText(QString("AB") + QChar(0) + "CD");
+    f->PasteBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "AB");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 2");
+    w.files.push_back(w.Path("pasted"));
+    f->SaveFileBtnClick();
+    std::vector<int> expected(FeldSize, 0);
+    expected[0] = 17;
+    expected[1] = 18;
+    EXPECT_EQ(DecodeLevelBytes(fixtures::ReadBytes(w.Path("pasted"))), expected);
+}
+
 TEST_F(MainFormTest, ADropOpensTheFirstFileOnly)
 {
     std::vector<int> first = fixtures::StandardLevel();
