@@ -208,6 +208,7 @@ void TMainForm::buildControls()
     RichEdit->OnSelectionChange = [this] { RichEditSelectionChange(); };
     RichEdit->OnKeyDown = [this](int key) { RichEditKeyDown(key); };
     RichEdit->OnMouseMove = [this] { RichEditMouseMove(); };
+    RichEdit->OnMiddlePaste = [this](const QMimeData* data) { pasteData(data); };
     Image1->OnMouseMove = [this](int y) { Image1MouseMove(y); };
     Image2->OnMouseMove = [this](int y) { Image2MouseMove(y); };
     Image1->OnMouseDown = [this](int y) { Image1MouseDown(y); };
@@ -328,11 +329,13 @@ void TMainForm::runUndoShortcut()
 
 void TMainForm::UndoBtnClick()
 {
+    const TextView view = RichEdit->view();
     QString kept = RichEdit->rawText();
     RichEdit->clearText();
     RichEdit->setRawText(UndoText);
     UndoText = kept;
     HighlightBoundaries();
+    RichEdit->setView(view);
 }
 
 void TMainForm::CopyBtnClick()
@@ -342,11 +345,11 @@ void TMainForm::CopyBtnClick()
     QGuiApplication::clipboard()->setText(text);
 }
 
-void TMainForm::PasteBtnClick()
+void TMainForm::PasteBtnClick() { pasteData(QGuiApplication::clipboard()->mimeData()); }
+
+void TMainForm::pasteData(const QMimeData* data)
 {
     SaveUndoText();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    // With no text on the clipboard (a picture, or nothing) the selection stays as it is.
     if (!data || !data->hasText()) return;
     RichEdit->pasteText(data->text());
 }

@@ -2,7 +2,10 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 
@@ -34,6 +37,10 @@ MapTextBox::MapTextBox(QWidget* parent)
     setTabChangesFocus(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setMouseTracking(true);
+    PrimarySelection = []() -> const QMimeData* {
+        QClipboard* c = QGuiApplication::clipboard();
+        return c->supportsSelection() ? c->mimeData(QClipboard::Selection) : nullptr;
+    };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (OnChange) OnChange();
     });
@@ -171,6 +178,14 @@ QColor MapTextBox::colourAt(int position) const
     return QColor(Qt::black);
 }
 
+TextView MapTextBox::view() const { return {verticalScrollBar()->value(), horizontalScrollBar()->value()}; }
+
+void MapTextBox::setView(const TextView& view)
+{
+    verticalScrollBar()->setValue(view.firstRow);
+    horizontalScrollBar()->setValue(view.left);
+}
+
 bool MapTextBox::canUndo() const { return document()->isUndoAvailable(); }
 
 bool MapTextBox::event(QEvent* e)
@@ -207,6 +222,20 @@ void MapTextBox::mouseMoveEvent(QMouseEvent* e)
 {
     if (OnMouseMove) OnMouseMove();
     QPlainTextEdit::mouseMoveEvent(e);
+}
+
+void MapTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    // A middle click pastes the primary selection at the click, through the editor's paste.
+    const QMimeData* selection = e->button() == Qt::MiddleButton && !isReadOnly() ? PrimarySelection() : nullptr;
+    if (!selection || !canInsertFromMimeData(selection)) {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    setTextCursor(cursorForPosition(e->position().toPoint()));
+    if (OnMiddlePaste) OnMiddlePaste(selection);
+    else insertFromMimeData(selection);
+    e->accept();
 }
 
 bool MapTextBox::canInsertFromMimeData(const QMimeData* source) const

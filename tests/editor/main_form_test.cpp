@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
 #include <QUrl>
@@ -300,6 +301,45 @@ TEST_F(MainFormTest, CtrlZWorksAgainAfterACtrlZWithNothingToUndo)
     EXPECT_EQ(f->RichEdit->rawText(), welcome + "XY");
     QTest::keyClick(f->RichEdit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f->RichEdit->rawText(), welcome + "XYZ");
+}
+
+// After a save the text is its own undo copy, but the box can still undo the typing before it:
+// Undo stays enabled.
+TEST_F(MainFormTest, UndoStaysEnabledAfterASaveWhileTheBoxCanUndo)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    f->RichEdit->setSel(CellPosition(61), 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    w.files.push_back(w.Path("FELD.00"));
+    f->SaveFileBtnClick();
+    ASSERT_EQ(w.Texts("information").back(), "File saved.");
+    ASSERT_EQ(UndoText, f->RichEdit->rawText());
+    ASSERT_TRUE(f->RichEdit->canUndo());
+    f->Edit1Click();
+    EXPECT_TRUE(f->UndoBtn->isEnabled());
+}
+
+// A middle click pastes the primary selection as Edit > Paste pastes the clipboard: with its own
+// undo point, so that one Undo takes away the paste alone, and up to its first character 0.
+TEST_F(MainFormTest, AMiddleClickPasteHasItsOwnUndoPoint)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QMimeData primary;
+    primary.setText(QString("XY") + QChar(0) + "Z");
+    f->RichEdit->PrimarySelection = [&]() -> const QMimeData* { return &primary; };
+    f->RichEdit->setText("0000");
+    f->SaveUndoText();
+    f->RichEdit->setSel(4, 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    ASSERT_EQ(f->RichEdit->text(), "0000a");
+    QTextCursor start(f->RichEdit->document());
+    QTest::mouseClick(f->RichEdit->viewport(), Qt::MiddleButton, Qt::NoModifier, f->RichEdit->cursorRect(start).center());
+    EXPECT_EQ(f->RichEdit->text(), "XY0000a");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 7");
+    f->UndoBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "0000a");
 }
 
 TEST_F(MainFormTest, ExitAsksOnlyWhenTheTextDiffersFromTheOpenedOrSavedOne)
@@ -599,6 +639,47 @@ TEST_F(MainFormTest, BlankMapAndInnerBoundariesThroughTheMapMenu)
     ASSERT_EQ(w.boxes.size(), 2u);
     EXPECT_EQ(w.boxes[0].kind, "exception");
     EXPECT_EQ(w.boxes[1].text, "Error creating boundries.");
+}
+
+// Undo and the Map menu's tools put a new text into the box but leave its view where the level
+// maker left it: the same first visible row and the same first visible column.
+TEST_F(MainFormTest, UndoAndTheRoomToolsKeepTheView)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    // A narrow box, so that its view also scrolls to the right.
+    f->RichEdit->resize(300, f->RichEdit->height());
+    struct Change {
+        const char* what;
+        void (TMainForm::*run)();
+    };
+    const Change changes[] = {
+        {"Undo", &TMainForm::UndoBtnClick},
+        {"Create blank map", &TMainForm::CreateMapBtnClick},
+        {"Create inner boundaries", &TMainForm::CreateboundsBtnClick},
+        {"Highlight boundaries", &TMainForm::HighlightboundsBtnClick},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        w.Open(w.Path("FELD.00"));
+        // Working in row 33.
+        f->RichEdit->setSel(CellPosition(33 * 60 + 40), 0);
+        QTest::keyClick(f->RichEdit, Qt::Key_A);
+        QScrollBar* down = f->RichEdit->verticalScrollBar();
+        QScrollBar* across = f->RichEdit->horizontalScrollBar();
+        ASSERT_GT(down->value(), 0);
+        ASSERT_GT(across->value(), 0);
+        const int firstRow = f->RichEdit->cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int firstColumn = f->RichEdit->cursorForPosition(QPoint(0, 0)).positionInBlock();
+        const int downBefore = down->value(), acrossBefore = across->value();
+        (f->*change.run)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(down->value(), downBefore);
+        EXPECT_EQ(across->value(), acrossBefore);
+        EXPECT_EQ(f->RichEdit->cursorForPosition(QPoint(0, 0)).blockNumber(), firstRow);
+        EXPECT_EQ(f->RichEdit->cursorForPosition(QPoint(0, 0)).positionInBlock(), firstColumn);
+    }
 }
 
 TEST_F(MainFormTest, HighlightOnAShortTextColoursNothingOutOfPlace)
