@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include "editor/editor_faces.h"
 #include "editor/editor_keys.h"
 #include "common/feld_codec.h"
 #include "editor/map_layout.h"
@@ -27,9 +28,11 @@ TPreviewForm* PreviewForm = nullptr;
 
 namespace {
 
+// Each line fits the box, as a row of the map does.
 const char* const WelcomeText =
-    "Open a FELD file (File, Decrypt) to see its decoded map in this box.\r"
-    "Or drag a FELD file from your file manager onto this box.";
+    "Open a FELD file (File, Decrypt) to see its decoded map\r"
+    "in this box. Or drag a FELD file from your file manager\r"
+    "onto this box.";
 const char* const StartHint =
     "Highlight a character in the text box and click on an object in the list to convert it to "
     "text. Press insert to overwrite.";
@@ -88,9 +91,7 @@ TMainForm::TMainForm(QWidget* parent)
 {
     Terminate = [] { ApplicationTerminate(); };
     setWindowTitle("ZARV Decoder   -   Version 1.1");
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(WindowFont());
     buildMenus();
     buildControls();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -166,6 +167,7 @@ void TMainForm::buildControls()
 
     StatusBar = new StatusPanels({175, 130, 160, 50}, client_);
     StatusBar->setObjectName("StatusBar");
+    StatusBar->setFont(StatusBarFont());
     StatusBar->setText(0, "Selected valid text length: 0");
     StatusBar->setText(1, "Selected Sprite: 0");
     StatusBar->setText(2, "Total valid text length: 0");

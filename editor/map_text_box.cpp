@@ -1,6 +1,5 @@
 #include "editor/map_text_box.h"
 
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,6 +8,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "editor/editor_faces.h"
 #include "editor/editor_keys.h"
 
 namespace editor {
@@ -21,12 +21,7 @@ constexpr char WideCharByte = 0x7F;
 MapTextBox::MapTextBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(TextBoxFont());
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);

@@ -6,9 +6,11 @@
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTest>
 #include <QUrl>
@@ -717,6 +719,69 @@ TEST_F(MainFormTest, TheLastPanelOfEachStatusBarReachesTheBarsEnd)
         QList<QLabel*> panels = f->StatusBar->findChildren<QLabel*>();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(panels[i]->width(), widths[i]);
     }
+}
+
+// The editor's layout was drawn for its three faces: where their free faces are installed the
+// windows, the text box and the status bar use them, at the sizes the layout was drawn for.
+TEST_F(MainFormTest, TheEditorUsesTheFacesItWasDrawnFor)
+{
+    QLabel* panel = f->StatusBar->findChildren<QLabel*>().front();
+    QLabel* hint = f->StatusBar2->findChildren<QLabel*>().front();
+    struct Face {
+        const char* what;
+        QWidget* widget;
+        const char* family; // the face the layout was drawn for
+        const char* file;   // its free face in the shared data folders ("" when the system's own)
+        int pixelSize;
+    };
+    const Face faces[] = {
+        {"the window", f, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the hints", hint, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the preview", w.preview, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the status bar", panel, "Tahoma", "wine/fonts/tahoma.ttf", 11},
+        {"the text box", f->RichEdit, "Courier New", "", 13},
+    };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.what);
+        const QFont font = face.widget->font();
+        EXPECT_EQ(font.family().toStdString(), face.family);
+        EXPECT_EQ(font.pixelSize(), face.pixelSize);
+        const bool installed = *face.file && !QStandardPaths::locate(QStandardPaths::GenericDataLocation, face.file).isEmpty();
+        if (installed) {
+            EXPECT_EQ(QFontInfo(font).family().toStdString(), face.family);
+        }
+    }
+    EXPECT_TRUE(QFontInfo(f->RichEdit->font()).fixedPitch());
+}
+
+// Every status panel shows the widest text it has for a full map whole, and the welcome text
+// fits its box, measured with the faces the editor really draws with.
+TEST_F(MainFormTest, TheWidestPanelTextsAndTheWelcomeTextAreShownWhole)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->RichEdit->horizontalScrollBar()->maximum(), 0) << "the welcome text is wider than its box";
+    const QFontMetrics box = f->RichEdit->fontMetrics();
+    const int room = f->RichEdit->viewport()->width() - 2 * static_cast<int>(f->RichEdit->document()->documentMargin());
+    for (const QString& line : f->RichEdit->rawText().split(QChar(QChar::ParagraphSeparator)))
+        EXPECT_LE(box.horizontalAdvance(line), room) << line.toStdString();
+
+    const char* const widest[] = {"Selected valid text length: 2200", "Selected Sprite: -35",
+                                  "Total valid text length: 2200", "Selected Char: -128"};
+    QList<QLabel*> panels = f->StatusBar->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(widest[i]);
+        f->StatusBar->setText(i, widest[i]);
+        EXPECT_LE(panels[i]->sizeHint().width(), panels[i]->width());
+    }
+    // As the level maker meets it: a full map selected.
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    f->SelectAllBtnClick();
+    EXPECT_EQ(f->StatusBar->text(0), "Selected valid text length: 2200");
+    EXPECT_LE(panels[0]->sizeHint().width(), panels[0]->width());
 }
 
 TEST_F(MainFormTest, MouseHintsInTheSecondStatusBar)
