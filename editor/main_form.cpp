@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include "editor/editor_faces.h"
 #include "editor/editor_keys.h"
 #include "common/feld_codec.h"
 #include "editor/map_layout.h"
@@ -27,9 +28,11 @@ TPreviewForm* PreviewForm = nullptr;
 
 namespace {
 
+// Each line fits the box, as a row of the map does.
 const char* const WelcomeText =
-    "Open a FELD file (File, Decrypt) to see its decoded map in this box.\r"
-    "Or drag a FELD file from your file manager onto this box.";
+    "Open a FELD file (File, Decrypt) to see its decoded map\r"
+    "in this box. Or drag a FELD file from your file manager\r"
+    "onto this box.";
 const char* const StartHint =
     "Highlight a character in the text box and click on an object in the list to convert it to "
     "text. Press insert to overwrite.";
@@ -56,6 +59,16 @@ std::vector<uint8_t> ReadLevelFile(const std::string& name)
     return bytes;
 }
 
+// True for a level the save must not write over: a folder or other non-file, a level whose
+// read-only mark is set (its owner may not write it), whoever runs the editor, root too, as the
+// game treats its own files; or a level this user may not write.
+bool RefusesSave(const std::string& name)
+{
+    QFileInfo target(QFile::decodeName(name.c_str()));
+    if (!target.exists()) return false;
+    return !target.isFile() || FileGetAttr(name) == faReadOnly || !target.isWritable();
+}
+
 // A drop of files: only the first file's name is used, so the drop is always taken as a copy
 // and the source never hears that it may delete the file; a source that offers no copy is
 // refused.
@@ -78,9 +91,7 @@ TMainForm::TMainForm(QWidget* parent)
 {
     Terminate = [] { ApplicationTerminate(); };
     setWindowTitle("ZARV Decoder   -   Version 1.1");
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(WindowFont());
     buildMenus();
     buildControls();
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -156,6 +167,7 @@ void TMainForm::buildControls()
 
     StatusBar = new StatusPanels({175, 130, 160, 50}, client_);
     StatusBar->setObjectName("StatusBar");
+    StatusBar->setFont(StatusBarFont());
     StatusBar->setText(0, "Selected valid text length: 0");
     StatusBar->setText(1, "Selected Sprite: 0");
     StatusBar->setText(2, "Total valid text length: 0");
@@ -198,6 +210,7 @@ void TMainForm::buildControls()
     RichEdit->OnSelectionChange = [this] { RichEditSelectionChange(); };
     RichEdit->OnKeyDown = [this](int key) { RichEditKeyDown(key); };
     RichEdit->OnMouseMove = [this] { RichEditMouseMove(); };
+    RichEdit->OnMiddlePaste = [this](const QMimeData* data) { pasteData(data); };
     Image1->OnMouseMove = [this](int y) { Image1MouseMove(y); };
     Image2->OnMouseMove = [this](int y) { Image2MouseMove(y); };
     Image1->OnMouseDown = [this](int y) { Image1MouseDown(y); };
@@ -277,9 +290,7 @@ void TMainForm::SaveFileBtnClick()
     try {
         SetScreenCursor(crHourGlass);
         const std::string& name = SaveDlg.FileName;
-        QFileInfo target(QFile::decodeName(name.c_str()));
-        if (target.exists() && (!target.isFile() || !target.isWritable()))
-            throw Exception("Cannot create file \"" + name + "\". Access denied.");
+        if (RefusesSave(name)) throw Exception("Cannot create file \"" + name + "\". Access denied.");
         if (!SafeWriteFile(name, LevelBytesOfText(RichEdit->text())))
             throw Exception("Cannot write file \"" + name + "\".");
         SetScreenCursor(crDefault);
@@ -320,11 +331,13 @@ void TMainForm::runUndoShortcut()
 
 void TMainForm::UndoBtnClick()
 {
+    const TextView view = RichEdit->view();
     QString kept = RichEdit->rawText();
     RichEdit->clearText();
     RichEdit->setRawText(UndoText);
     UndoText = kept;
     HighlightBoundaries();
+    RichEdit->setView(view);
 }
 
 void TMainForm::CopyBtnClick()
@@ -334,13 +347,13 @@ void TMainForm::CopyBtnClick()
     QGuiApplication::clipboard()->setText(text);
 }
 
-void TMainForm::PasteBtnClick()
+void TMainForm::PasteBtnClick() { pasteData(QGuiApplication::clipboard()->mimeData()); }
+
+void TMainForm::pasteData(const QMimeData* data)
 {
     SaveUndoText();
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    // With no text on the clipboard (a picture, or nothing) the selection stays as it is.
     if (!data || !data->hasText()) return;
-    RichEdit->replaceSel(data->text());
+    RichEdit->pasteText(data->text());
 }
 
 void TMainForm::SelectAllBtnClick() { RichEdit->selectAll(); }

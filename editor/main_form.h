@@ -130,6 +130,9 @@ private:
     // A click on a palette entry: the selection filled with the entry's object.
     void fillFromPalette(int index, std::string (TMainForm::*hint)(int), void (TMainForm::*convert)(int));
     void showTotalLength();
+    // A paste of mime data into the selection, after the undo point; data without text (a
+    // picture, or nothing) leaves the selection as it is.
+    void pasteData(const QMimeData* data);
     QWidget* client_ = nullptr;
     // The text as it was last opened or saved: the exit question compares against it.
     QString savedText_;

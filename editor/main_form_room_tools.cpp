@@ -1,6 +1,4 @@
 // The editor window's room tools: the red room borders, the blank map and the inner walls.
-#include <QScrollBar>
-
 #include "editor/main_form.h"
 #include "editor/map_layout.h"
 #include "editor/room_tools.h"
@@ -13,8 +11,7 @@ void TMainForm::HighlightBoundaries() { ShowHighlighted(RichEdit->rawText()); }
 void TMainForm::ShowHighlighted(const QString& raw)
 {
     // The view stays where the level maker left it.
-    int hScroll = RichEdit->horizontalScrollBar()->value();
-    int vScroll = RichEdit->verticalScrollBar()->value();
+    const TextView view = RichEdit->view();
     try {
         // The text put back all black, the border cells red, in one go.
         RichEdit->setColouredText(raw, BoundaryRuns(), Qt::red);
@@ -25,12 +22,12 @@ void TMainForm::ShowHighlighted(const QString& raw)
         MessageDlg("Error highlighting boundaries.", mtError, mbOK);
     }
     RichEdit->setSel(RichEdit->selStart(), 0);
-    RichEdit->horizontalScrollBar()->setValue(hScroll);
-    RichEdit->verticalScrollBar()->setValue(vScroll);
+    RichEdit->setView(view);
 }
 
 void TMainForm::CreateBlankMap()
 {
+    const TextView view = RichEdit->view();
     try {
         RichEdit->clearText();
         RichEdit->setText(LayOutCells(BlankMapCells()));
@@ -39,14 +36,17 @@ void TMainForm::CreateBlankMap()
         ShowException(e);
         MessageDlg("Error creating blank map.", mtError, mbOK);
     }
+    RichEdit->setView(view);
 }
 
 void TMainForm::CreateInnerBoundaries()
 {
     try {
         std::string text = InnerBoundaryText(RichEdit->text());
+        const TextView view = RichEdit->view();
         RichEdit->clearText();
         RichEdit->setText(text);
+        RichEdit->setView(view);
     } catch (const std::exception& e) {
         ShowException(e);
         MessageDlg("Error creating boundries.", mtError, mbOK);

@@ -1,11 +1,14 @@
 #include "editor/map_text_box.h"
 
-#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 
+#include "editor/editor_faces.h"
 #include "editor/editor_keys.h"
 
 namespace editor {
@@ -18,12 +21,7 @@ constexpr char WideCharByte = 0x7F;
 MapTextBox::MapTextBox(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(TextBoxFont());
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
@@ -34,6 +32,10 @@ MapTextBox::MapTextBox(QWidget* parent)
     setTabChangesFocus(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setMouseTracking(true);
+    PrimarySelection = []() -> const QMimeData* {
+        QClipboard* c = QGuiApplication::clipboard();
+        return c->supportsSelection() ? c->mimeData(QClipboard::Selection) : nullptr;
+    };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (OnChange) OnChange();
     });
@@ -150,6 +152,12 @@ void MapTextBox::replaceSel(const QString& text)
     setTextCursor(c);
 }
 
+void MapTextBox::pasteText(const QString& text)
+{
+    const qsizetype end = text.indexOf(QChar(0));
+    replaceSel(end < 0 ? text : text.left(end));
+}
+
 QColor MapTextBox::colourAt(int position) const
 {
     QTextBlock block = document()->findBlock(position);
@@ -163,6 +171,14 @@ QColor MapTextBox::colourAt(int position) const
         }
     }
     return QColor(Qt::black);
+}
+
+TextView MapTextBox::view() const { return {verticalScrollBar()->value(), horizontalScrollBar()->value()}; }
+
+void MapTextBox::setView(const TextView& view)
+{
+    verticalScrollBar()->setValue(view.firstRow);
+    horizontalScrollBar()->setValue(view.left);
 }
 
 bool MapTextBox::canUndo() const { return document()->isUndoAvailable(); }
@@ -203,6 +219,20 @@ void MapTextBox::mouseMoveEvent(QMouseEvent* e)
     QPlainTextEdit::mouseMoveEvent(e);
 }
 
+void MapTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    // A middle click pastes the primary selection at the click, through the editor's paste.
+    const QMimeData* selection = e->button() == Qt::MiddleButton && !isReadOnly() ? PrimarySelection() : nullptr;
+    if (!selection || !canInsertFromMimeData(selection)) {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    setTextCursor(cursorForPosition(e->position().toPoint()));
+    if (OnMiddlePaste) OnMiddlePaste(selection);
+    else insertFromMimeData(selection);
+    e->accept();
+}
+
 bool MapTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
     return !source->hasUrls() && source->hasText();
@@ -211,7 +241,7 @@ bool MapTextBox::canInsertFromMimeData(const QMimeData* source) const
 void MapTextBox::insertFromMimeData(const QMimeData* source)
 {
     if (!canInsertFromMimeData(source)) return;
-    replaceSel(source->text());
+    pasteText(source->text());
 }
 
 // Dropped files are the window's: the box lets them pass to it.

@@ -12,6 +12,12 @@
 
 namespace editor {
 
+// Where a box's view stands: its first visible row and how far it is scrolled to the right.
+struct TextView {
+    int firstRow = 0;
+    int left = 0;
+};
+
 class MapTextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -38,6 +44,9 @@ public:
     QString selRawText() const;
     // Replaces the selection (or inserts at the caret); CR, LF and CR LF become breaks.
     void replaceSel(const QString& text);
+    // Replaces the selection with pasted text up to its first character 0, as an open cuts a
+    // level's text there, so that what the box counts is what a save writes.
+    void pasteText(const QString& text);
     // Replaces the text by a lossless text, black but for the runs of positions given, which
     // take colour (each clamped to the text): one edit, laid out once.
     void setColouredText(const QString& raw, const std::vector<TextRun>& runs, const QColor& colour);
@@ -45,6 +54,10 @@ public:
     QColor colourAt(int position) const;
     // The text's length in positions (a break counts as one).
     int textLength() const;
+    // The box's view, and scrolling back to a view taken before the text was replaced (as far
+    // as the new text reaches).
+    TextView view() const;
+    void setView(const TextView& view);
     // True when the widget's own undo record is not empty ("the text box can undo").
     bool canUndo() const;
 
@@ -56,6 +69,12 @@ public:
     std::function<void()> OnSelectionChange;
     // Called on every mouse move over the text.
     std::function<void()> OnMouseMove;
+    // Called for a middle click that pastes the primary selection, with the caret already at
+    // the click; the handler pastes it. Without a handler the box pastes it itself.
+    std::function<void(const QMimeData*)> OnMiddlePaste;
+    // The primary selection a middle click pastes (X11), or none where the platform has none.
+    // Tests replace it.
+    std::function<const QMimeData*()> PrimarySelection;
 
     // Byte view of one lossless text.
     static std::string BytesOf(const QString& raw);
@@ -66,6 +85,7 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dragEnterEvent(QDragEnterEvent* e) override;

@@ -75,6 +75,9 @@ const PaletteEntry Column2[Column2Rows] = {
 
 const char* const UnknownHint = "???";
 
+// The map character of an object code: the code + 48.
+char MapCharOf(int code) { return static_cast<char>(code + 48); }
+
 } // namespace
 
 const PaletteEntry& Column1Entry(int row) { return Column1[row]; }
@@ -93,18 +96,14 @@ std::string Column2Hint(int index)
     return row >= 0 && row < Column2Rows ? Column2[row].hint : UnknownHint;
 }
 
-char Column1Char(int row)
-{
-    return row >= 0 && row < Column1Rows ? static_cast<char>(row + 48) : '0';
-}
+char Column1Char(int row) { return row >= 0 && row < Column1Rows ? MapCharOf(Column1[row].code) : '0'; }
 
 char Column2Char(int index)
 {
-    if (index >= 32 && index <= 42) return static_cast<char>(index + 48);
-    if (index >= 43 && index <= 62) return static_cast<char>(index + 53);
-    return '0';
+    int row = index - Column2Base;
+    return row >= 0 && row < Column2Rows ? MapCharOf(Column2[row].code) : '0';
 }
 
-std::string PaletteLabel(int code) { return std::string(" = ") + static_cast<char>(code + 48); }
+std::string PaletteLabel(int code) { return std::string(" = ") + MapCharOf(code); }
 
 } // namespace editor

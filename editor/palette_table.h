@@ -29,10 +29,11 @@ int PaletteRow(int y);
 std::string Column1Hint(int row);
 // The description of column 2's index (row + 32), or "???" outside 32 to 62.
 std::string Column2Hint(int index);
-// The map character of column 1's row: row + 48, or "0" outside rows 0 to 31.
+// The map character of column 1's row: its object's code + 48 (row + 48), or "0" outside rows
+// 0 to 31.
 char Column1Char(int row);
-// The map character of column 2's index: index + 48 for 32 to 42, index + 53 for 43 to 62,
-// or "0" otherwise.
+// The map character of column 2's index: its object's code + 48 (index + 48 for 32 to 42,
+// index + 53 for 43 to 62), or "0" otherwise.
 char Column2Char(int index);
 
 // The label beside an entry's picture: " = " and the object's map character.

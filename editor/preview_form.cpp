@@ -8,6 +8,7 @@
 
 #include "common/feld_codec.h"
 #include "common/object_codes.h"
+#include "editor/editor_faces.h"
 #include "editor/main_form.h"
 #include "editor/map_layout.h"
 #include "editor/preview_layout.h"
@@ -33,9 +34,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
 {
     setWindowTitle("Preview map");
     resize(664, 539);
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(WindowFont());
 
     CloseBtn = menuBar()->addAction("Clos&e", this, &TPreviewForm::CloseBtnClick);
     CopyBtn = menuBar()->addAction("&Copy to windows clipboard", this, &TPreviewForm::CopyBtnClick);

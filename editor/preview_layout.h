@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "common/feld_codec.h"
+#include "common/room_geometry.h"
+
 namespace editor {
 
 inline constexpr int CellPixels = 32;
-inline constexpr int PreviewWidth = 60 * CellPixels;  // 1,920
-inline constexpr int PreviewHeight = 36 * CellPixels; // 1,152
+inline constexpr int PreviewWidth = FeldWidth * CellPixels;   // 1,920
+inline constexpr int PreviewHeight = FeldHeight * CellPixels; // 1,152
+// One room on the picture: 640 x 384 pixels.
+inline constexpr int RoomPixelsAcross = MapRoomWidth * CellPixels;
+inline constexpr int RoomPixelsDown = MapRoomHeight * CellPixels;
 
 // Panel 0's text before grid row r is drawn: "97% of map rendered." before row 34.
 std::string ProgressText(int row);

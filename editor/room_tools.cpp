@@ -3,11 +3,23 @@
 #include <stdexcept>
 
 #include "common/feld_codec.h"
+#include "common/room_geometry.h"
 #include "editor/map_layout.h"
 
 namespace editor {
 
 namespace {
+
+// The level's rooms across and down.
+constexpr int LevelRoomCols = FeldWidth / MapRoomWidth;
+constexpr int LevelRoomRows = FeldHeight / MapRoomHeight;
+static_assert(LevelRoomCols * MapRoomWidth == FeldWidth && LevelRoomRows * MapRoomHeight == FeldHeight);
+
+constexpr int LastRow = FeldHeight - 1;
+constexpr int LastColumn = FeldWidth - 1;
+
+// The cell in a row and column of the grid.
+constexpr int Cell(int row, int column) { return row * FeldWidth + column; }
 
 // Cells first, first + step, ... up to last.
 struct CellRun {
@@ -16,21 +28,33 @@ struct CellRun {
     int step;
 };
 
-// The outer edge of the grid: row 0, column 59 of rows 0-35, column 0 of rows 1-35, row 35.
+// A row of the grid in full.
+constexpr CellRun Row(int row) { return {Cell(row, 0), Cell(row, LastColumn), 1}; }
+// A column of the grid from one row down to another.
+constexpr CellRun Column(int column, int fromRow, int toRow) { return {Cell(fromRow, column), Cell(toRow, column), FeldWidth}; }
+
+// The outer edge of the grid.
 const CellRun BlankMapWalls[] = {
-    {0, 59, 1},
-    {59, 60 * 35 + 59, 60},
-    {60, 60 * 34 + 60, 60},
-    {2099, 2159, 1},
+    Row(0),
+    Column(LastColumn, 0, LastRow),
+    Column(0, 1, LastRow),
+    Row(LastRow),
 };
 
-// The room borders: columns 19, 39 and 59 of rows 0-35, columns 20 and 40 of rows 0-35 with
-// column 0 of rows 1-35, and the rows 11-12 and 23-24 in full.
+// The room borders: every room's right and left column, but the level's top left corner, and
+// the rows where two rooms meet, above and below; the level's top and bottom rows keep their
+// other cells.
 const CellRun InnerWalls[] = {
-    {19, 2159, 20},
-    {20, 2140, 20},
-    {659, 779, 1},
-    {1380, 1500, 1},
+    Column(MapRoomWidth - 1, 0, LastRow),
+    Column(2 * MapRoomWidth - 1, 0, LastRow),
+    Column(LastColumn, 0, LastRow),
+    Column(0, 1, LastRow),
+    Column(MapRoomWidth, 0, LastRow),
+    Column(2 * MapRoomWidth, 0, LastRow),
+    Row(MapRoomHeight - 1),
+    Row(MapRoomHeight),
+    Row(2 * MapRoomHeight - 1),
+    Row(2 * MapRoomHeight),
 };
 
 void PutWalls(std::string& cells, const CellRun* runs, size_t count)
@@ -39,11 +63,16 @@ void PutWalls(std::string& cells, const CellRun* runs, size_t count)
         for (int c = runs[i].first; c <= runs[i].last; c += runs[i].step) cells[c] = '1';
 }
 
+// The border rows in full, top to bottom; then, along the grid, each room's right column and the
+// cell after it (the left column of the room beside it, or of the next row's first room), up to
+// the last row's first cell.
 std::vector<TextRun> MakeBoundaryRuns()
 {
     std::vector<TextRun> runs;
-    for (int row : {0, 11, 12, 23, 24, 35}) runs.push_back({CellPosition(row * FeldWidth), FeldWidth});
-    for (int c = 59; c <= 2099; c += 20) {
+    for (int room = 0; room < LevelRoomRows; ++room)
+        for (int row : {room * MapRoomHeight, (room + 1) * MapRoomHeight - 1})
+            runs.push_back({CellPosition(Cell(row, 0)), FeldWidth});
+    for (int c = Cell(0, LastColumn); c < Cell(LastRow, 0); c += MapRoomWidth) {
         runs.push_back({CellPosition(c), 1});
         runs.push_back({CellPosition(c + 1), 1});
     }

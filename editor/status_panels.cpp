@@ -10,14 +10,11 @@ StatusPanels::StatusPanels(std::initializer_list<int> widths, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    QFont f = font();
-    f.setPixelSize(11);
     size_t n = 0;
     for (int w : widths) {
         auto* label = new QLabel(this);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setFont(f);
         label->setTextFormat(Qt::PlainText);
         // Each panel keeps its width but the last, which reaches the bar's end; no text widens
         // a panel.

@@ -1,6 +1,6 @@
 #pragma once
 // A status bar of text panels, each read and written by its number. Every panel has its own
-// width but the last, which reaches the bar's end.
+// width but the last, which reaches the bar's end. The panels show their text in the bar's face.
 #include <QFrame>
 #include <QLabel>
 #include <initializer_list>

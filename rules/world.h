@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/object_codes.h"
+#include "common/room_geometry.h"
 #include "rules/player.h"
 
 // A chaser's target cell in the current room.
@@ -14,8 +15,6 @@ struct TTarget {
 
 inline constexpr int MapRoomCols = 5;
 inline constexpr int MapRoomRows = 5;
-inline constexpr int MapRoomWidth = 20;
-inline constexpr int MapRoomHeight = 12;
 inline constexpr int TargetCapacity = 600;
 
 struct World {

@@ -6,8 +6,11 @@
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTest>
 #include <QUrl>
@@ -302,6 +305,45 @@ TEST_F(MainFormTest, CtrlZWorksAgainAfterACtrlZWithNothingToUndo)
     EXPECT_EQ(f->RichEdit->rawText(), welcome + "XYZ");
 }
 
+// After a save the text is its own undo copy, but the box can still undo the typing before it:
+// Undo stays enabled.
+TEST_F(MainFormTest, UndoStaysEnabledAfterASaveWhileTheBoxCanUndo)
+{
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    f->RichEdit->setSel(CellPosition(61), 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    w.files.push_back(w.Path("FELD.00"));
+    f->SaveFileBtnClick();
+    ASSERT_EQ(w.Texts("information").back(), "File saved.");
+    ASSERT_EQ(UndoText, f->RichEdit->rawText());
+    ASSERT_TRUE(f->RichEdit->canUndo());
+    f->Edit1Click();
+    EXPECT_TRUE(f->UndoBtn->isEnabled());
+}
+
+// A middle click pastes the primary selection as Edit > Paste pastes the clipboard: with its own
+// undo point, so that one Undo takes away the paste alone, and up to its first character 0.
+TEST_F(MainFormTest, AMiddleClickPasteHasItsOwnUndoPoint)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QMimeData primary;
+    primary.setText(QString("XY") + QChar(0) + "Z");
+    f->RichEdit->PrimarySelection = [&]() -> const QMimeData* { return &primary; };
+    f->RichEdit->setText("0000");
+    f->SaveUndoText();
+    f->RichEdit->setSel(4, 0);
+    QTest::keyClick(f->RichEdit, Qt::Key_A);
+    ASSERT_EQ(f->RichEdit->text(), "0000a");
+    QTextCursor start(f->RichEdit->document());
+    QTest::mouseClick(f->RichEdit->viewport(), Qt::MiddleButton, Qt::NoModifier, f->RichEdit->cursorRect(start).center());
+    EXPECT_EQ(f->RichEdit->text(), "XY0000a");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 7");
+    f->UndoBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "0000a");
+}
+
 TEST_F(MainFormTest, ExitAsksOnlyWhenTheTextDiffersFromTheOpenedOrSavedOne)
 {
     fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
@@ -439,12 +481,9 @@ TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)
     w.files.push_back(w.Path("old"));
     f->SaveFileBtnClick();
     SetSafeWriteFailure(false);
-    // A read-only file stays as it is (root may write it anyway, as it could before).
-    bool asRoot = geteuid() == 0;
-    if (!asRoot) {
-        w.files.push_back(w.Path("locked"));
-        f->SaveFileBtnClick();
-    }
+    // A read-only file stays as it is, whoever runs the editor.
+    w.files.push_back(w.Path("locked"));
+    f->SaveFileBtnClick();
     w.files.push_back(w.Path("folder"));
     f->SaveFileBtnClick();
     w.files.push_back(w.Path("no-such-folder/FELD.00"));
@@ -452,13 +491,55 @@ TEST_F(MainFormTest, AFailedSaveLeavesTheOldFileAndSaysNothingSaved)
     w.files.push_back(""); // cancelled
     f->SaveFileBtnClick();
 
-    EXPECT_EQ(w.Texts("exception").size(), asRoot ? 3u : 4u);
+    EXPECT_EQ(w.Texts("exception").size(), 4u);
     EXPECT_TRUE(w.Texts("information").empty());
     EXPECT_EQ(fixtures::ReadBytes(w.Path("old")), old);
     EXPECT_EQ(fixtures::ReadBytes(w.Path("locked")), locked);
     EXPECT_TRUE(QFileInfo(w.dir.path() + "/folder").isDir());
     EXPECT_EQ(UndoText, undo);
     EXPECT_EQ(ScreenCursor(), crDefault);
+}
+
+// A level whose read-only mark is set (its owner may not write it) is refused whoever saves it,
+// the editor run by root as much as by the level's owner: the error, no "File saved.", the
+// level and its mark as they were. The folder lets the one who saves write, so that only the
+// mark stands in the way.
+TEST_F(MainFormTest, AReadOnlyLevelIsRefusedWhoeverSavesIt)
+{
+    OpenToStrangers(w.dir.path().toStdString());
+    QDir(w.dir.path()).mkdir("levels");
+    chmod(w.Path("levels").c_str(), 0777);
+    const std::string file = w.Path("levels/FELD.05");
+    f->RichEdit->setText(LayOutCells(BlankMapCells()));
+    struct Saver {
+        const char* who;
+        bool asStranger;
+    };
+    for (const Saver& saver : {Saver{"the editor's own user", false}, Saver{"another user", true}}) {
+        SCOPED_TRACE(saver.who);
+        std::filesystem::remove(file);
+        fixtures::WriteLevel(file, std::vector<int>(FeldSize, 6));
+        const std::vector<uint8_t> old = fixtures::ReadBytes(file);
+        // The stranger's own level, as the level maker's levels are his.
+        if (saver.asStranger && geteuid() == 0) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+        chmod(file.c_str(), 0444);
+        auto save = [&] {
+            w.boxes.clear();
+            w.files.push_back(file);
+            f->SaveFileBtnClick();
+            return testing::PrintToString(w.Texts("exception")) + testing::PrintToString(w.Texts("information"));
+        };
+        const std::string shown = saver.asStranger ? RunInChild(save, ChildFaults{-1, true}).report : save();
+        EXPECT_EQ(shown, testing::PrintToString(std::vector<std::string>{"Cannot create file \"" + file + "\". Access denied."}) +
+                             testing::PrintToString(std::vector<std::string>{}));
+        EXPECT_EQ(fixtures::ReadBytes(file), old);
+        struct stat st {};
+        stat(file.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(NamesIn(w.Path("levels")), std::vector<std::string>{"FELD.05"});
+    }
 }
 
 TEST_F(MainFormTest, CopyAndPasteThroughTheClipboard)
@@ -480,6 +561,23 @@ TEST_F(MainFormTest, CopyAndPasteThroughTheClipboard)
     EXPECT_EQ(f->RichEdit->text(), "ab\rcd1\r23");
     f->SelectAllBtnClick();
     EXPECT_EQ(f->RichEdit->selLength(), 9);
+}
+
+// A paste takes its text up to its first character 0, as an open does, so that the total panel
+// counts what a save writes.
+TEST_F(MainFormTest, APasteTakesItsTextUpToItsFirstCharacter0)
+{
+    f->RichEdit->setText("");
+    QGuiApplication::clipboard()->setText(QString("AB") + QChar(0) + "CD");
+    f->PasteBtnClick();
+    EXPECT_EQ(f->RichEdit->text(), "AB");
+    EXPECT_EQ(f->StatusBar->text(2), "Total valid text length: 2");
+    w.files.push_back(w.Path("pasted"));
+    f->SaveFileBtnClick();
+    std::vector<int> expected(FeldSize, 0);
+    expected[0] = 17;
+    expected[1] = 18;
+    EXPECT_EQ(DecodeLevelBytes(fixtures::ReadBytes(w.Path("pasted"))), expected);
 }
 
 TEST_F(MainFormTest, ADropOpensTheFirstFileOnly)
@@ -545,6 +643,47 @@ TEST_F(MainFormTest, BlankMapAndInnerBoundariesThroughTheMapMenu)
     EXPECT_EQ(w.boxes[1].text, "Error creating boundries.");
 }
 
+// Undo and the Map menu's tools put a new text into the box but leave its view where the level
+// maker left it: the same first visible row and the same first visible column.
+TEST_F(MainFormTest, UndoAndTheRoomToolsKeepTheView)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    // A narrow box, so that its view also scrolls to the right.
+    f->RichEdit->resize(300, f->RichEdit->height());
+    struct Change {
+        const char* what;
+        void (TMainForm::*run)();
+    };
+    const Change changes[] = {
+        {"Undo", &TMainForm::UndoBtnClick},
+        {"Create blank map", &TMainForm::CreateMapBtnClick},
+        {"Create inner boundaries", &TMainForm::CreateboundsBtnClick},
+        {"Highlight boundaries", &TMainForm::HighlightboundsBtnClick},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        w.Open(w.Path("FELD.00"));
+        // Working in row 33.
+        f->RichEdit->setSel(CellPosition(33 * 60 + 40), 0);
+        QTest::keyClick(f->RichEdit, Qt::Key_A);
+        QScrollBar* down = f->RichEdit->verticalScrollBar();
+        QScrollBar* across = f->RichEdit->horizontalScrollBar();
+        ASSERT_GT(down->value(), 0);
+        ASSERT_GT(across->value(), 0);
+        const int firstRow = f->RichEdit->cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int firstColumn = f->RichEdit->cursorForPosition(QPoint(0, 0)).positionInBlock();
+        const int downBefore = down->value(), acrossBefore = across->value();
+        (f->*change.run)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(down->value(), downBefore);
+        EXPECT_EQ(across->value(), acrossBefore);
+        EXPECT_EQ(f->RichEdit->cursorForPosition(QPoint(0, 0)).blockNumber(), firstRow);
+        EXPECT_EQ(f->RichEdit->cursorForPosition(QPoint(0, 0)).positionInBlock(), firstColumn);
+    }
+}
+
 TEST_F(MainFormTest, HighlightOnAShortTextColoursNothingOutOfPlace)
 {
     f->RichEdit->setText("0123456789");
@@ -580,6 +719,69 @@ TEST_F(MainFormTest, TheLastPanelOfEachStatusBarReachesTheBarsEnd)
         QList<QLabel*> panels = f->StatusBar->findChildren<QLabel*>();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(panels[i]->width(), widths[i]);
     }
+}
+
+// The editor's layout was drawn for its three faces: where their free faces are installed the
+// windows, the text box and the status bar use them, at the sizes the layout was drawn for.
+TEST_F(MainFormTest, TheEditorUsesTheFacesItWasDrawnFor)
+{
+    QLabel* panel = f->StatusBar->findChildren<QLabel*>().front();
+    QLabel* hint = f->StatusBar2->findChildren<QLabel*>().front();
+    struct Face {
+        const char* what;
+        QWidget* widget;
+        const char* family; // the face the layout was drawn for
+        const char* file;   // its free face in the shared data folders ("" when the system's own)
+        int pixelSize;
+    };
+    const Face faces[] = {
+        {"the window", f, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the hints", hint, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the preview", w.preview, "MS Sans Serif", "wine/fonts/ms_sans_serif.ttf", 11},
+        {"the status bar", panel, "Tahoma", "wine/fonts/tahoma.ttf", 11},
+        {"the text box", f->RichEdit, "Courier New", "", 13},
+    };
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.what);
+        const QFont font = face.widget->font();
+        EXPECT_EQ(font.family().toStdString(), face.family);
+        EXPECT_EQ(font.pixelSize(), face.pixelSize);
+        const bool installed = *face.file && !QStandardPaths::locate(QStandardPaths::GenericDataLocation, face.file).isEmpty();
+        if (installed) {
+            EXPECT_EQ(QFontInfo(font).family().toStdString(), face.family);
+        }
+    }
+    EXPECT_TRUE(QFontInfo(f->RichEdit->font()).fixedPitch());
+}
+
+// Every status panel shows the widest text it has for a full map whole, and the welcome text
+// fits its box, measured with the faces the editor really draws with.
+TEST_F(MainFormTest, TheWidestPanelTextsAndTheWelcomeTextAreShownWhole)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->RichEdit->horizontalScrollBar()->maximum(), 0) << "the welcome text is wider than its box";
+    const QFontMetrics box = f->RichEdit->fontMetrics();
+    const int room = f->RichEdit->viewport()->width() - 2 * static_cast<int>(f->RichEdit->document()->documentMargin());
+    for (const QString& line : f->RichEdit->rawText().split(QChar(QChar::ParagraphSeparator)))
+        EXPECT_LE(box.horizontalAdvance(line), room) << line.toStdString();
+
+    const char* const widest[] = {"Selected valid text length: 2200", "Selected Sprite: -35",
+                                  "Total valid text length: 2200", "Selected Char: -128"};
+    QList<QLabel*> panels = f->StatusBar->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(widest[i]);
+        f->StatusBar->setText(i, widest[i]);
+        EXPECT_LE(panels[i]->sizeHint().width(), panels[i]->width());
+    }
+    // As the level maker meets it: a full map selected.
+    fixtures::WriteLevel(w.Path("FELD.00"), fixtures::StandardLevel());
+    w.Open(w.Path("FELD.00"));
+    f->SelectAllBtnClick();
+    EXPECT_EQ(f->StatusBar->text(0), "Selected valid text length: 2200");
+    EXPECT_LE(panels[0]->sizeHint().width(), panels[0]->width());
 }
 
 TEST_F(MainFormTest, MouseHintsInTheSecondStatusBar)

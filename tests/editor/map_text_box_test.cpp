@@ -149,10 +149,16 @@ TEST_F(MapTextBoxTest, PastedTextTakesBreaksAndDroppedFilesAreLeftToTheWindow)
     ASSERT_TRUE(pasting.canInsertFromMimeData(&text));
     pasting.insertFromMimeData(&text);
     EXPECT_EQ(pasting.text(), "0ab\rcd\re0");
+    // The box's own paste (Ctrl+V) takes the text up to its first character 0.
+    QMimeData cut;
+    cut.setText(QString("xy") + QChar(0) + "z");
+    pasting.setSel(0, 0);
+    pasting.insertFromMimeData(&cut);
+    EXPECT_EQ(pasting.text(), "xy0ab\rcd\re0");
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/tmp/FELD.00")});
     files.setText("/tmp/FELD.00");
     EXPECT_FALSE(pasting.canInsertFromMimeData(&files));
     pasting.insertFromMimeData(&files);
-    EXPECT_EQ(pasting.text(), "0ab\rcd\re0");
+    EXPECT_EQ(pasting.text(), "xy0ab\rcd\re0");
 }
