@@ -155,12 +155,14 @@ TEST_F(FileAccess, AWriteReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(Read("new"), "first");
     Write("old", "old contents");
     chmod(Path("old").c_str(), 0640);
+    fs::create_hard_link(Path("old"), Path("hard-link"));
     ASSERT_TRUE(WriteFileWhole(Path("old"), "new"));
     EXPECT_EQ(Read("old"), "new");
     struct stat st {};
     stat(Path("old").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_TRUE(Others({"new", "old"}).empty());
+    EXPECT_EQ(Read("hard-link"), "old contents") << "the old file is replaced, not written over";
+    EXPECT_TRUE(Others({"new", "old", "hard-link"}).empty());
 }
 
 // A full disk and a folder the writer may not write: the write fails, the old file is whole and
