@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,22 +155,53 @@ std::string FileToSave(const std::string& name, std::string& target)
     }
 }
 
-// True for the name of a temporary file that a save of the file `base` makes: base, ".tmp-" and
-// six letters or digits.
+// A save's temporary file is hidden beside the file it replaces and carries the programs' own
+// mark, ".NAME.zarv-save-" and six letters or digits, a name nobody gives a file of his own.
+const std::string TempMark = ".zarv-save-";
+constexpr size_t TempLetters = 6;
+
+std::string TemporaryPattern(const std::string& target)
+{
+    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    return folder + "." + BaseOf(target) + TempMark + std::string(TempLetters, 'X');
+}
+
+// True for the name of a temporary file that a save of the file `base` makes.
 bool IsTemporaryOf(const std::string& base, const char* entry)
 {
-    static const std::string mark = ".tmp-";
     const size_t length = std::strlen(entry);
-    if (length != base.size() + mark.size() + 6) return false;
-    if (base.compare(0, base.size(), entry, base.size()) != 0) return false;
-    if (mark.compare(0, mark.size(), entry + base.size(), mark.size()) != 0) return false;
-    return std::all_of(entry + base.size() + mark.size(), entry + length, [](char c) {
+    if (length != 1 + base.size() + TempMark.size() + TempLetters || entry[0] != '.') return false;
+    const char* at = entry + 1;
+    if (base.compare(0, base.size(), at, base.size()) != 0) return false;
+    at += base.size();
+    if (TempMark.compare(0, TempMark.size(), at, TempMark.size()) != 0) return false;
+    return std::all_of(at + TempMark.size(), entry + length, [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
 }
 
+// Takes the lock a save holds on its temporary file for as long as it writes it: true when this
+// open file now holds it, false when another save holds it or the file cannot be locked.
+bool TakeSaveLock(int fd, bool wait)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) return true;
+        if (errno != EINTR) return false;
+    }
+}
+
+// True when the name entry, in folder (or AT_FDCWD for a path), still stands for the open file.
+bool StillNamed(int folder, const char* entry, int file)
+{
+    struct stat named, opened;
+    return ::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino && opened.st_nlink > 0;
+}
+
 // Removes what earlier saves of target, killed before they ended, left in its folder: regular
-// files named as this writer names its temporary files for target, nothing else.
+// files named as this writer names its temporary files for target that no save holds any more
+// (a save of another game in the same folder holds its own until it has renamed it). Nothing
+// else goes, however like it its name is.
 void RemoveLeftoversOf(const std::string& target)
 {
     DIR* folder = ::opendir(FolderOf(target).c_str());
@@ -178,11 +210,34 @@ void RemoveLeftoversOf(const std::string& target)
     const int fd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         if (!IsTemporaryOf(base, entry->d_name)) continue;
+        const int file = ::openat(fd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) continue;
         struct stat st;
-        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        if (::fstat(file, &st) == 0 && S_ISREG(st.st_mode) && TakeSaveLock(file, false) &&
+            StillNamed(fd, entry->d_name, file))
             ::unlinkat(fd, entry->d_name, 0);
+        ::close(file);
     }
     ::closedir(folder);
+}
+
+// Makes the temporary file of a save of target and takes its lock; the open file, or -1 with
+// errno set. The lock is taken just after the file is made: another game's clean-up that came
+// in between may have removed the file, and a new one is made then.
+int MakeTemporaryFile(const std::string& target, std::string& temp)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        temp = TemporaryPattern(target);
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        // A folder the system cannot lock in leaves the file unlocked; no clean-up can take its
+        // lock either, so none removes it.
+        TakeSaveLock(fd, true);
+        if (StillNamed(AT_FDCWD, temp.c_str(), fd)) return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -196,8 +251,8 @@ bool WriteFileWhole(const std::string& name, const std::string& bytes, std::stri
         Say(why, stop);
         return false;
     }
-    std::string temp = target + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = MakeTemporaryFile(target, temp);
     if (fd < 0) {
         Say(why, std::strerror(errno));
         return false;
@@ -212,17 +267,23 @@ bool WriteFileWhole(const std::string& name, const std::string& bytes, std::stri
         else done += static_cast<size_t>(n);
     }
     if (!error && ::fsync(fd) != 0) error = errno;
+    // The lock belongs to the open file, which a second handle keeps open, and locked, until the
+    // file has its new name or is gone: no other game's clean-up takes it for a killed save's
+    // leftover in the meantime, and the close is still checked before the old file is replaced.
+    const int holder = ::dup(fd);
+    if (holder < 0 && !error) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     if (!error) {
         // The new file gets the old one's permissions; a new name gets the usual ones.
         struct stat st;
         mode_t mode = 0644;
         if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-        ::chmod(temp.c_str(), mode);
+        ::fchmod(holder, mode);
         if (std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
     }
+    if (error) ::unlink(temp.c_str());
+    if (holder >= 0) ::close(holder);
     if (error) {
-        ::unlink(temp.c_str());
         Say(why, std::strerror(error));
         return false;
     }

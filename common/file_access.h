@@ -31,10 +31,14 @@ FileRead ReadFileUpTo(const std::string& name, std::string& bytes, size_t maxByt
 
 // Writes bytes as the whole new content of name: into a temporary file beside it, every write,
 // the flush to the disk and the close checked, then renamed over the old file (keeping its
-// permissions). A name that is a symbolic link (or a chain of them) is written through: the file
+// permissions). The temporary file is hidden and carries the programs' mark
+// (".NAME.zarv-save-" and six letters or digits), and the save holds a lock on it until it has
+// been renamed. A name that is a symbolic link (or a chain of them) is written through: the file
 // at the chain's end is replaced, or made when the last link leads nowhere, and the links stay.
 // Returns false, with *why (when given) saying what went wrong, when any step fails or the chain
 // loops or ends in something that is no regular file; the old file is then as it was and no
 // temporary file is left. A save that succeeds also removes the temporary files that earlier
-// saves of the same file left behind when the program was killed in the middle of them.
+// saves of the same file left behind when the program was killed in the middle of them: those
+// of its kind that no save holds. A save of another game under way in the same folder, and any
+// file of the player's own, stay.
 bool WriteFileWhole(const std::string& name, const std::string& bytes, std::string* why = nullptr);

@@ -2,6 +2,9 @@
 // full disk, a folder the program may not write and a kill in the middle of a save.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,12 +155,14 @@ TEST_F(FileAccess, AWriteReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(Read("new"), "first");
     Write("old", "old contents");
     chmod(Path("old").c_str(), 0640);
+    fs::create_hard_link(Path("old"), Path("hard-link"));
     ASSERT_TRUE(WriteFileWhole(Path("old"), "new"));
     EXPECT_EQ(Read("old"), "new");
     struct stat st {};
     stat(Path("old").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_TRUE(Others({"new", "old"}).empty());
+    EXPECT_EQ(Read("hard-link"), "old contents") << "the old file is replaced, not written over";
+    EXPECT_TRUE(Others({"new", "old", "hard-link"}).empty());
 }
 
 // A full disk and a folder the writer may not write: the write fails, the old file is whole and
@@ -290,8 +295,9 @@ TEST_F(FileAccess, AFailedWriteThroughALinkLeavesTheLinkAndTheFile)
     }, "failed");
 }
 
-// What killed saves of a file left beside it goes with its next save; nothing else there does,
-// however like it its name is.
+// What killed saves of a file left beside it goes with its next save: hidden files of the
+// programs' own mark that no save holds. A save still under way holds its file, and any file of
+// the player's own stays, however like a leftover its name is.
 TEST_F(FileAccess, ASaveClearsOnlyItsOwnLeftovers)
 {
     fs::create_directory(Path("store"));
@@ -299,32 +305,84 @@ TEST_F(FileAccess, ASaveClearsOnlyItsOwnLeftovers)
     struct Case {
         const char* name;
         bool cleared;
+        bool held = false;  // locked, as a save under way holds its file
     };
     const std::vector<Case> cases = {
-        {"store/file.tmp-Ab3xZ9", true},
-        {"store/file.tmp-000000", true},
-        {"store/file.tmp-Ab3xZ", false},      // one character short
-        {"store/file.tmp-Ab3xZ90", false},    // one too many
-        {"store/file.tmp-Ab3-Z9", false},     // a character no temporary name has
-        {"store/file.tmp-Ab3xZ9.tmp-Ab3xZ9", false},
-        {"store/file.TMP-Ab3xZ9", false},
-        {"store/File.tmp-Ab3xZ9", false},
-        {"store/other.tmp-Ab3xZ9", false},    // another file's, saved at the same time
-        {"store/xfile.tmp-Ab3xZ9", false},
-        {"store/file.tmp-Ab3xZ8", false},     // a link, made below
-        {"store/file.tmp-folder", false},     // a folder, made below
-        {"file.tmp-Ab3xZ9", false},           // beside the link, not beside the file
+        {"store/.file.zarv-save-Ab3xZ9", true},
+        {"store/.file.zarv-save-000000", true},
+        {"store/.file.zarv-save-Ab3xZ7", false, true},  // another game's save under way
+        {"store/file.tmp-backup", false},                // the player's own files
+        {"store/file.tmp-Monday", false},
+        {"store/file.tmp-2024v1", false},
+        {"store/file.tmp-Ab3xZ9", false},
+        {"store/file.zarv-save-Ab3xZ9", false},          // not hidden
+        {"store/.file.zarv-save-Ab3xZ", false},          // one character short
+        {"store/.file.zarv-save-Ab3xZ90", false},        // one too many
+        {"store/.file.zarv-save-Ab3-Z9", false},         // a character no temporary name has
+        {"store/.file.zarv-save-Ab3xZ9.zarv-save-Ab3xZ9", false},
+        {"store/.file.ZARV-save-Ab3xZ9", false},
+        {"store/.File.zarv-save-Ab3xZ9", false},
+        {"store/.other.zarv-save-Ab3xZ9", false},        // another file's, saved at the same time
+        {"store/.xfile.zarv-save-Ab3xZ9", false},
+        {"store/.file.zarv-save-Ab3xZ8", false},         // a link, made below
+        {"store/.file.zarv-save-folder", false},         // a folder, made below
+        {".file.zarv-save-Ab3xZ9", false},               // beside the link, not beside the file
     };
-    for (const Case& c : cases) Write(c.name, "leftover");
-    fs::remove(Path("store/file.tmp-Ab3xZ8"));
-    fs::create_symlink("file.tmp-Ab3xZ9", Path("store/file.tmp-Ab3xZ8"));
-    fs::remove(Path("store/file.tmp-folder"));
-    fs::create_directory(Path("store/file.tmp-folder"));
+    std::vector<int> holds;
+    for (const Case& c : cases) {
+        Write(c.name, "leftover");
+        if (!c.held) continue;
+        holds.push_back(open(Path(c.name).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(holds.back(), LOCK_EX), 0);
+    }
+    fs::remove(Path("store/.file.zarv-save-Ab3xZ8"));
+    fs::create_symlink(".file.zarv-save-Ab3xZ9", Path("store/.file.zarv-save-Ab3xZ8"));
+    fs::remove(Path("store/.file.zarv-save-folder"));
+    fs::create_directory(Path("store/.file.zarv-save-folder"));
     ASSERT_TRUE(WriteFileWhole(Path("file"), "saved"));
+    for (int fd : holds) close(fd);
     EXPECT_EQ(Read("store/file"), "saved");
     for (const Case& c : cases) EXPECT_EQ(fs::exists(fs::symlink_status(Path(c.name))), !c.cleared) << c.name;
-    EXPECT_TRUE(fs::is_symlink(Path("store/file.tmp-Ab3xZ8")));
-    EXPECT_TRUE(fs::is_directory(Path("store/file.tmp-folder")));
+    EXPECT_TRUE(fs::is_symlink(Path("store/.file.zarv-save-Ab3xZ8")));
+    EXPECT_TRUE(fs::is_directory(Path("store/.file.zarv-save-folder")));
+}
+
+// Two games in one folder: the second one's save is under way (stopped in the middle, its
+// temporary file written in part) while the first one saves the same file and ends. The second
+// save then still ends well, and the file holds what it saved.
+TEST_F(FileAccess, ASaveUnderWayInAnotherGameSurvivesTheFirstGamesSave)
+{
+    const std::string first = "first game's settings";
+    const std::string second(16 << 20, 's');
+    int caught = 0;  // rounds in which the second save was stopped with its temporary file there
+    for (int round = 0; round < 200 && caught < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Write("file", "old");
+        const int pid = StartChild([&] {
+            if (!WriteFileWhole(Path("file"), second)) _exit(1);
+        });
+        // Stops the second save as soon as its temporary file is there.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (Others({"file"}).empty() && std::chrono::steady_clock::now() < giveUp) {
+        }
+        kill(pid, SIGSTOP);
+        const std::vector<std::string> temporary = Others({"file"});
+        if (temporary.size() == 1) {
+            ++caught;
+            EXPECT_EQ(temporary[0][0], '.') << temporary[0] << ": the temporary file is hidden";
+            const bool saved = WriteFileWhole(Path("file"), first);
+            EXPECT_EQ(Others({"file"}), temporary) << "the second game's file is left to it";
+            kill(pid, SIGCONT);
+            EXPECT_TRUE(saved);
+            ASSERT_EQ(WaitForChild(pid), 0) << "the second game's save failed";
+            EXPECT_TRUE(Read("file") == second) << "the file holds the second game's settings";
+        } else {
+            kill(pid, SIGCONT);
+            WaitForChild(pid);
+        }
+        EXPECT_TRUE(Others({"file"}).empty());
+    }
+    EXPECT_GT(caught, 0) << "the second save was never caught under way";
 }
 
 } // namespace

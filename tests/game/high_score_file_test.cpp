@@ -67,6 +67,9 @@ TEST(ScoreFile, TheReaderTakesFieldsAcrossAnyWhiteSpace)
 TEST(ScoreFile, AMalformedTableIsRefusedAndTheGridLeftAsItWas)
 {
     const std::string good = FileOf();
+    auto replace = [](std::string bytes, const std::string& from, const std::string& to) {
+        return bytes.replace(bytes.find(from), from.size(), to);
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -93,6 +96,14 @@ TEST(ScoreFile, AMalformedTableIsRefusedAndTheGridLeftAsItWas)
         {"cut before the last cell's blank", good.substr(0, good.rfind("1 2 ") + 1)},
         {"cut before the last row", good.substr(0, good.find("0  1 2"))},
         {"a score that is no number", FileOf("5 3", "0  1 2 3 Bob 3 abc 1 2 ")},
+        {"a score that is no number in entry 1", replace(good, "3 900", "3 abc")},
+        {"levels that are no number in entry 1", replace(good, "1 3 \r\n0 ", "1 x \r\n0 ")},
+        // A cell one byte shorter than its length says takes the blank after it: a number cell
+        // is then no number.
+        {"entry 1's score a byte short", replace(good, "3 900", "4 900")},
+        {"entry 2's score a byte short", FileOf("5 3", "0  1 2 3 Bob 4 500 1 2 ")},
+        {"the last cell a byte short", FileOf("5 3", "0  1 2 3 Bob 3 500 2 2 ")},
+        {"the last cell a byte short, up to the line end", FileOf("5 3", "0  1 2 3 Bob 3 500 4 2 ")},
         {"levels that are no number", FileOf("5 3", "0  1 2 3 Bob 3 500 1 x ")},
         {"an empty score", FileOf("5 3", "0  1 2 3 Bob 0  1 2 ")},
         {"a score beyond 32 bits", FileOf("5 3", "0  1 2 3 Bob 12 999999999999 1 2 ")},

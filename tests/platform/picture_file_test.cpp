@@ -26,6 +26,12 @@
 
 namespace {
 
+// Appends v to b as a little-endian number of the given bytes, as a bitmap's headers hold it.
+void Put(QByteArray& b, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
 class PictureFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -73,9 +79,7 @@ TEST_F(PictureFileTest, AGoodBitmapLoads)
 TEST_F(PictureFileTest, ARunLengthCodedBitmapLoads)
 {
     QByteArray b("BM");
-    auto put = [&b](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
+    auto put = [&b](uint32_t v, int bytes) { Put(b, v, bytes); };
     const QByteArray pixels("\x02\x00\x00\x00\x02\x01\x00\x00\x00\x01", 10);
     put(14 + 40 + 8 + pixels.size(), 4), put(0, 4), put(14 + 40 + 8, 4);
     put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(8, 2), put(1, 4), put(pixels.size(), 4);
@@ -86,6 +90,39 @@ TEST_F(PictureFileTest, ARunLengthCodedBitmapLoads)
     ASSERT_EQ(image.size(), QSize(2, 2));
     EXPECT_EQ(image.pixelColor(0, 1), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(1, 0), QColor(0, 0, 255));
+}
+
+// The oldest bitmap header, 12 bytes with 16-bit sizes, and its palette of 3-byte colours (16 of
+// them at 4 bits a pixel): pictures of 2 x 2 pixels, the bottom row red and green, the top row blue and white.
+TEST_F(PictureFileTest, ABitmapWithTheCoreHeaderLoads)
+{
+    struct Case {
+        const char* name;
+        uint16_t bits;
+        QByteArray palette;  // blue, green, red for each colour
+        QByteArray pixels;   // bottom row first, each row padded to 4 bytes
+    };
+    const std::vector<Case> cases = {
+        {"core-24.bmp", 24, {},
+         QByteArray("\x00\x00\xff\x00\xff\x00\x00\x00\xff\x00\x00\xff\xff\xff\x00\x00", 16)},
+        {"core-4-bits.bmp", 4,
+         QByteArray("\x00\x00\xff\x00\xff\x00\xff\x00\x00\xff\xff\xff", 12) + QByteArray(12 * 3, '\0'),
+         QByteArray("\x01\x00\x00\x00\x23\x00\x00\x00", 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t offset = 14 + 12 + static_cast<uint32_t>(c.palette.size());
+        QByteArray b("BM");
+        Put(b, offset + static_cast<uint32_t>(c.pixels.size()), 4), Put(b, 0, 4), Put(b, offset, 4);
+        Put(b, 12, 4), Put(b, 2, 2), Put(b, 2, 2), Put(b, 1, 2), Put(b, c.bits, 2);
+        Write(c.name, b + c.palette + c.pixels);
+        QImage image = LoadBitmapFile(Path(c.name).toStdString());
+        ASSERT_EQ(image.size(), QSize(2, 2));
+        EXPECT_EQ(image.pixelColor(0, 1), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 255, 0));
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 255));
+        EXPECT_EQ(image.pixelColor(1, 0), QColor(255, 255, 255));
+    }
 }
 
 TEST_F(PictureFileTest, FalseFilesFailWithTheirName)
@@ -193,9 +230,7 @@ TEST_F(PictureFileTest, HeadersThatPromiseMoreThanTheFileHoldsAreRefused)
 {
     auto header = [](uint32_t offset, int32_t width, int32_t height, uint16_t bits) {
         QByteArray b("BM");
-        auto put = [&b](uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((v >> (8 * i)) & 0xff));
-        };
+        auto put = [&b](uint32_t v, int bytes) { Put(b, v, bytes); };
         put(0, 4), put(0, 4), put(offset, 4);
         put(40, 4), put(static_cast<uint32_t>(width), 4), put(static_cast<uint32_t>(height), 4);
         put(1, 2), put(bits, 2), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);

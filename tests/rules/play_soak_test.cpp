@@ -1,8 +1,8 @@
 // Long random games: two players driven by a seeded stream of key events play generated levels,
-// and the shipped levels when the data folder has them, with the whole room scan running. After
-// every tick: every paint showed what its cell holds, rooms that were not on screen changed only
-// where the scan copied a creature, star or dart into a floor cell, and each player still in play
-// stands on his cell with his tile (or with the bomb he placed under himself).
+// and every shipped level of the data folder (which the build makes first), with the whole room
+// scan running. After every tick: every paint showed what its cell holds, rooms that were not on
+// screen changed only where the scan copied a creature, star or dart into a floor cell, and each
+// player still in play stands on his cell with his tile (or with the bomb he placed under himself).
 //
 // ZARV_SOAK_TICKS=n plays n ticks per level instead of the usual count (README: the long soak).
 #include <gtest/gtest.h>
@@ -294,7 +294,9 @@ TEST(PlaySoak, ShippedLevels)
 {
     namespace fs = std::filesystem;
     std::string dataDir = std::string(ZARV_DATA_DIR) + "/";
-    if (!fs::exists(dataDir + "FELDS/FELD.00")) GTEST_SKIP() << "no levels in " << dataDir << "FELDS";
+    // The build makes the levels before these tests: a data folder without them is a fault, not
+    // a reason to play nothing.
+    ASSERT_TRUE(fs::exists(dataDir + "FELDS/FELD.00")) << "no levels in " << dataDir << "FELDS";
     for (int n = 0; n < 100; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "FELD.%02d", n);

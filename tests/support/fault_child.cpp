@@ -91,6 +91,13 @@ void KillChild(int pid)
     waitpid(pid, &raw, 0);
 }
 
+int WaitForChild(int pid)
+{
+    int raw = 0;
+    if (waitpid(pid, &raw, 0) != pid) return -1;
+    return StatusOf(raw);
+}
+
 void OpenToStrangers(const std::string& folder)
 {
     struct stat st;

@@ -31,6 +31,10 @@ int StartChild(const std::function<void()>& body);
 // Kills the child started by StartChild and waits for it.
 void KillChild(int pid);
 
+// Waits for the child started by StartChild to end on its own; its exit status (0 when body
+// returned), or 128 + the signal that ended it.
+int WaitForChild(int pid);
+
 // Lets "nobody" pass through folder (and read what it holds), for tests that run the child as
 // a stranger in a folder the test made private.
 void OpenToStrangers(const std::string& folder);
