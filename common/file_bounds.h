@@ -7,6 +7,9 @@
 inline constexpr size_t KiB = 1024, MiB = 1024 * KiB;
 
 inline constexpr size_t EffectFileBound = 8 * MiB;       // a sound effect (the game's are some 50 KB)
+// A sound effect once the mixer has converted it to its own 44.1 kHz 16-bit stereo (the game's
+// become some 200 KB): a file of few samples a second grows up to 1,764 times in that.
+inline constexpr size_t EffectMixedBound = 16 * MiB;
 inline constexpr size_t ObjectPictureBound = 4 * MiB;    // an object picture (32 x 32 pixels: 3 KB)
 inline constexpr size_t MenuPictureBound = 8 * MiB;      // a menu picture (the title: some 50 KB)
 inline constexpr size_t CreditsPictureBound = 16 * MiB;  // the help window's credits picture

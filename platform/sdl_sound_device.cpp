@@ -73,7 +73,7 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail("no audio output: ");
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudio(MixerRate, MIX_DEFAULT_FORMAT, MixerChannels, 1024) != 0) {
             Fail("the audio output cannot be opened: ");
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
