@@ -12,7 +12,10 @@ inline constexpr size_t EffectFileBound = 8 * MiB;       // a sound effect (the 
 inline constexpr size_t EffectMixedBound = 16 * MiB;
 inline constexpr size_t ObjectPictureBound = 4 * MiB;    // an object picture (32 x 32 pixels: 3 KB)
 inline constexpr size_t MenuPictureBound = 8 * MiB;      // a menu picture (the title: some 50 KB)
-inline constexpr size_t CreditsPictureBound = 16 * MiB;  // the help window's credits picture
+// The help window's credits picture: room for any JPEG of the 4096 x 4096 pixels its decoder
+// takes, twice the largest (colour noise at quality 100, its colour at full size: 66 MiB; a
+// photograph at quality 100 is some 24 MB). The decoder's bounds keep its memory in check.
+inline constexpr size_t CreditsPictureBound = 128 * MiB;
 inline constexpr size_t TuneFileBound = 1 * MiB;         // a music file (some 10 KB)
 inline constexpr size_t SongFileBound = 64 * MiB;        // the opening song (under 1 MB)
 inline constexpr size_t SettingsFileBound = 64 * KiB;    // "Options.dat" (a few hundred bytes)
