@@ -22,6 +22,7 @@
 #include "device_session.h"
 #include "game/menu_image.h"
 #include "support/jpeg_files.h"
+#include "support/memory_peak.h"
 #include "support/pipe_watchdog.h"
 #include "support/sound_files.h"
 
@@ -95,32 +96,6 @@ int ShippedCount(const char* folder)
     const auto files = fs::directory_iterator(fs::path(ZARV_DATA_DIR) / folder);
     return static_cast<int>(std::distance(fs::begin(files), fs::end(files)));
 }
-
-// The memory the process has taken since the last reset: its peak resident size now, less what
-// it held at the reset.
-class MemoryPeak {
-public:
-    MemoryPeak() : start_(Reset()) {}
-    long GrownMb() const { return (Read("VmHWM:") - start_) / 1024; }
-
-private:
-    // Resets the peak to what the process holds now; returns that, in kB.
-    static long Reset()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        return Read("VmRSS:");
-    }
-    static long Read(const std::string& field)
-    {
-        std::ifstream status("/proc/self/status");
-        std::string word;
-        long kb = 0;
-        while (status >> word)
-            if (word == field && status >> kb) break;
-        return kb;
-    }
-    long start_;
-};
 
 const std::vector<StandInCase> Cases = {
     {StandIn::Pipe, "Objects/00-Floor.bmp",
