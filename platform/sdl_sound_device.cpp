@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "common/file_access.h"
 #include "common/file_bounds.h"
 #include "platform/sound_device.h"
@@ -31,6 +33,9 @@ Mix_Chunk* ChunkOf(SoundBuffer* b) { return reinterpret_cast<Mix_Chunk*>(b); }
 constexpr int EffectLevel = 65;
 constexpr int TuneLevel = 30;
 constexpr int SongLevel = EffectLevel;
+
+// The niceness of the thread that makes a tune's synthesiser beside the game.
+constexpr int MakerNice = 10;
 
 // A loaded music file; the mixer streams it from the file's bytes, so they live as long as it.
 // The song's decoder is made when it loads. A tune keeps only its bytes until it plays: its
@@ -184,7 +189,11 @@ public:
         tune_ = m;
         starting_ = true;
         cancelled_ = false;
-        maker_ = std::thread([this, m] { StartTune(m); });
+        maker_ = std::thread([this, m] {
+            // At a lower priority than the game, with the helper threads the synthesiser starts.
+            setpriority(PRIO_PROCESS, 0, MakerNice);
+            StartTune(m);
+        });
         return true;
     }
 
