@@ -82,7 +82,9 @@ void BM_SetUpMusic(benchmark::State& state)
         state.ResumeTiming();
         const bool failed = form->LoadMusic();
         state.PauseTiming();
-        grownMb = memory.GrownMb();
+        // The first iteration's: memory that a later one frees stays the process's, and the
+        // next iteration's synthesisers would fit in it without growing the peak.
+        grownMb = std::max(grownMb, memory.GrownMb());
         if (failed || form->MidiCount != tunes) state.SkipWithError("the tunes did not load");
         form.reset();
         UseSoundDevice(nullptr);
