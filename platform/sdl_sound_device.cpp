@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include "common/file_access.h"
 #include "common/file_bounds.h"
@@ -30,14 +34,20 @@ constexpr int EffectLevel = 65;
 constexpr int TuneLevel = 30;
 constexpr int SongLevel = EffectLevel;
 
-// A loaded music file: the mixer streams the tune from the file's bytes while it plays, so they
-// live as long as the tune.
+// The niceness of the thread that makes a tune's synthesiser beside the game.
+constexpr int MakerNice = 10;
+
+// A loaded music file; the mixer streams it from the file's bytes, so they live as long as it.
+// The song's decoder is made when it loads. A tune keeps only its bytes until it plays: its
+// synthesiser, with a copy of the sound font of its own (some 8 MB), is made when it starts and
+// freed when it stops or the next one starts.
 struct LoadedMusic {
     std::string bytes;
-    Mix_Music* music = nullptr;
+    MusicKind kind = MusicKind::Midi;
+    Mix_Music* music = nullptr;  // the song's decoder; a tune's synthesiser while it plays
+    bool refused = false;        // a tune whose synthesiser could not be made
 };
 LoadedMusic* LoadedOf(MusicTrack* t) { return reinterpret_cast<LoadedMusic*>(t); }
-Mix_Music* MusicOf(MusicTrack* t) { return LoadedOf(t)->music; }
 
 int SDLCALL FontReadable(const char* path, void*)
 {
@@ -58,6 +68,7 @@ public:
     ~SdlSoundDevice() override
     {
         if (!open_) return;
+        ReleaseTune();
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -73,7 +84,7 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail("no audio output: ");
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudio(MixerRate, MIX_DEFAULT_FORMAT, MixerChannels, 1024) != 0) {
             Fail("the audio output cannot be opened: ");
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -131,6 +142,7 @@ public:
     {
         if (!open_) return nullptr;
         auto loaded = std::make_unique<LoadedMusic>();
+        loaded->kind = kind;
         std::string why;
         // The caller names the file in its own message. A file bigger than its kind's bound is
         // no music the mixer is given.
@@ -139,16 +151,22 @@ public:
             Say(why);
             return nullptr;
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(loaded->bytes.data(), static_cast<int>(loaded->bytes.size()));
-        loaded->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (kind == MusicKind::Midi) {
+            // What the mixer takes for a MIDI file: its synthesiser is made when the tune plays.
+            if (loaded->bytes.compare(0, 4, "MThd") != 0) {
+                Say("not a MIDI file");
+                return nullptr;
+            }
+            return reinterpret_cast<MusicTrack*>(loaded.release());
+        }
+        loaded->music = MakeMusic(loaded->bytes);
         if (!loaded->music) {
             Fail("");
             return nullptr;
         }
-        Mix_MusicType want = kind == MusicKind::Midi ? MUS_MID : MUS_MP3;
-        if (Mix_GetMusicType(loaded->music) != want) {
+        if (Mix_GetMusicType(loaded->music) != MUS_MP3) {
             Mix_FreeMusic(loaded->music);
-            Say(std::string("not a ") + (kind == MusicKind::Midi ? "MIDI" : "MP3") + " file");
+            Say("not a MP3 file");
             return nullptr;
         }
         return reinterpret_cast<MusicTrack*>(loaded.release());
@@ -156,31 +174,109 @@ public:
 
     bool PlayMusic(MusicTrack* track) override
     {
-        Mix_VolumeMusic(Mix_GetMusicType(MusicOf(track)) == MUS_MID ? TuneLevel : SongLevel);
-        if (Mix_PlayMusic(MusicOf(track), 0) != 0) return Fail("the music cannot be played: ");
-        // The track is mixed from the next buffer on.
-        musicStart_ = mixed_.load();
+        ReleaseTune();
+        LoadedMusic* m = LoadedOf(track);
+        if (m->kind == MusicKind::Mp3) {
+            Mix_VolumeMusic(SongLevel);
+            if (Mix_PlayMusic(m->music, 0) != 0) return Fail("the music cannot be played: ");
+            // The track is mixed from the next buffer on.
+            musicStart_ = mixed_.load();
+            return true;
+        }
+        if (m->refused) return Say("the tune's synthesiser cannot be made");
+        // Making the synthesiser reads the whole sound font, which takes tens of milliseconds:
+        // it is made beside the game, which goes on meanwhile, and the tune starts once it is.
+        tune_ = m;
+        starting_ = true;
+        cancelled_ = false;
+        maker_ = std::thread([this, m] {
+            // At a lower priority than the game, with the helper threads the synthesiser starts.
+            setpriority(PRIO_PROCESS, 0, MakerNice);
+            StartTune(m);
+        });
         return true;
     }
 
     void HaltMusic() override
     {
-        if (open_) Mix_HaltMusic();
+        if (!open_) return;
+        ReleaseTune();
+        Mix_HaltMusic();
     }
 
-    bool MusicPlaying() override { return open_ && Mix_PlayingMusic(); }
+    bool MusicPlaying() override
+    {
+        if (!open_) return false;
+        if (starting_) return true;
+        const bool playing = Mix_PlayingMusic() != 0;
+        // A tune that has played to its end gives its synthesiser back at once.
+        if (!playing && tune_) ReleaseTune();
+        return playing;
+    }
     double MusicSeconds() override
     {
-        return open_ && rate_ > 0 ? double(mixed_.load() - musicStart_) / rate_ : 0.0;
+        if (!open_ || rate_ <= 0 || starting_) return 0.0;
+        return double(mixed_.load() - musicStart_.load()) / rate_;
     }
     void FreeMusic(MusicTrack* track) override
     {
-        Mix_FreeMusic(MusicOf(track));
-        delete LoadedOf(track);
+        LoadedMusic* m = LoadedOf(track);
+        if (m == tune_) ReleaseTune();
+        if (m->music) Mix_FreeMusic(m->music);
+        delete m;
     }
     std::string LastError() override { return error_; }
 
 private:
+    // The mixer's music made from a file's bytes; null when it cannot be made.
+    static Mix_Music* MakeMusic(const std::string& bytes)
+    {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
+
+    // Runs beside the game: makes the tune's synthesiser and starts the tune, unless it was
+    // stopped meanwhile. A tune whose synthesiser cannot be made does not play, and is refused
+    // when it is asked for again.
+    void StartTune(LoadedMusic* m)
+    {
+        Mix_Music* music = MakeMusic(m->bytes);
+        if (music && Mix_GetMusicType(music) != MUS_MID) {
+            Mix_FreeMusic(music);
+            music = nullptr;
+        }
+        std::lock_guard<std::mutex> hold(startLock_);
+        if (!music) {
+            m->refused = true;
+        } else if (cancelled_) {
+            Mix_FreeMusic(music);
+        } else {
+            m->music = music;
+            Mix_VolumeMusic(TuneLevel);
+            // The tune is mixed from the next buffer on.
+            if (Mix_PlayMusic(music, 0) == 0) musicStart_ = mixed_.load();
+        }
+        starting_ = false;
+    }
+
+    // Stops the tune that plays or is being started and frees its synthesiser.
+    void ReleaseTune()
+    {
+        if (maker_.joinable()) {
+            {
+                std::lock_guard<std::mutex> hold(startLock_);
+                cancelled_ = true;
+            }
+            maker_.join();
+        }
+        if (tune_ && tune_->music) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(tune_->music);
+            tune_->music = nullptr;
+        }
+        tune_ = nullptr;
+    }
+
     // Runs on the audio thread after each buffer is mixed.
     static void SDLCALL CountMixed(void* self, Uint8*, int bytes)
     {
@@ -200,8 +296,14 @@ private:
     bool open_ = false;
     int rate_ = 0;
     int frameBytes_ = 0;
-    std::atomic<uint64_t> mixed_{0};  // frames mixed since the output opened
-    uint64_t musicStart_ = 0;         // mixed_ when the track on the music stream started
+    std::atomic<uint64_t> mixed_{0};       // frames mixed since the output opened
+    std::atomic<uint64_t> musicStart_{0};  // mixed_ when the track on the music stream started
+
+    LoadedMusic* tune_ = nullptr;     // the tune whose synthesiser is being made or plays
+    std::thread maker_;               // makes tune_'s synthesiser
+    std::mutex startLock_;            // between the maker's start of the tune and its cancelling
+    std::atomic<bool> starting_{false};  // the maker has not yet started tune_
+    bool cancelled_ = false;          // tune_ was stopped before it started
 };
 
 } // namespace

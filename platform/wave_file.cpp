@@ -107,12 +107,19 @@ bool ParseWave(const uint8_t* bytes, size_t size, WaveFile& out)
     return r.ReadAt(data.dataPos, out.Data.data(), data.size);
 }
 
+uint64_t MixedWaveBytes(const WaveFormat& f, size_t size)
+{
+    if (f.BlockAlign == 0 || f.SamplesPerSec == 0) return 0;
+    const uint64_t frames = size / f.BlockAlign;
+    return (frames * MixerRate + f.SamplesPerSec - 1) / f.SamplesPerSec * MixerFrameBytes;
+}
+
 bool PlayableWave(const WaveFormat& f, size_t size)
 {
     bool bitsOk = f.BitsPerSample == 8 || f.BitsPerSample == 16;
     bool channelsOk = f.Channels == 1 || f.Channels == 2;
     return bitsOk && channelsOk && f.BlockAlign == f.Channels * f.BitsPerSample / 8 && f.SamplesPerSec >= 100 &&
-           f.SamplesPerSec <= 200000 && size >= f.BlockAlign;
+           f.SamplesPerSec <= 200000 && size >= f.BlockAlign && MixedWaveBytes(f, size) <= EffectMixedBound;
 }
 
 std::vector<uint8_t> CanonicalWaveHeader(const WaveFormat& f, uint32_t dataSize)

@@ -29,9 +29,20 @@ bool ReadWaveFile(const std::string& name, WaveFile& out);
 // "fmt " chunk, or the data runs past the end of the bytes.
 bool ParseWave(const uint8_t* bytes, size_t size, WaveFile& out);
 
+// The mixer's own layout, which every effect is converted to when it is loaded: 44,100 frames a
+// second of two 16-bit samples.
+inline constexpr int MixerRate = 44100;
+inline constexpr int MixerChannels = 2;
+inline constexpr int MixerFrameBytes = 4;
+
+// The bytes the whole blocks of size bytes of data in this layout take once converted to the
+// mixer's layout.
+uint64_t MixedWaveBytes(const WaveFormat& f, size_t size);
+
 // Whether the sound device takes a wave of this layout and data size: one or two channels of
 // 8-bit unsigned or 16-bit signed samples, a block of one sample per channel, 100 to 200,000
-// samples per second, and at least one whole block of data.
+// samples per second, at least one whole block of data, and no more than EffectMixedBound once
+// converted to the mixer's layout.
 bool PlayableWave(const WaveFormat& f, size_t size);
 
 // The 44-byte header of a canonical PCM WAV file for data of this format and size, with the

@@ -141,8 +141,11 @@ TEST_F(AudioOutput, MusicSoundsDuringAGameAndStopsAtItsEnd)
     PlayGame([&] {
         ASSERT_TRUE(Passes(1));
         EXPECT_TRUE(f.MusicPlaying());
-        // Heard from where the output stands once the tune has started: the disk driver runs far
-        // ahead of real time, so a slow first pass must not push the tune out of the window.
+        // Heard from where the output stands once the tune has started (its synthesiser is made
+        // beside the game): the disk driver runs far ahead of real time, so a slow first pass, or
+        // the making, must not push the tune out of the window.
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!Mix_PlayingMusic() && std::chrono::steady_clock::now() < end) SDL_Delay(1);
         uint64_t start = Written();
         uint64_t to = OutputUpTo(start + Seconds(1.5));
         EXPECT_GT(Peak(start, to), Audible);

@@ -22,7 +22,9 @@
 #include "device_session.h"
 #include "game/menu_image.h"
 #include "support/jpeg_files.h"
+#include "support/memory_peak.h"
 #include "support/pipe_watchdog.h"
+#include "support/sound_files.h"
 
 namespace fs = std::filesystem;
 
@@ -42,12 +44,13 @@ const std::string OptionsMessage =
 const std::string OptionsDamagedMessage = "error: Error loading 'Options.dat' file. ";
 
 // What stands in the file's place.
-enum class StandIn { Pipe, Huge, LongTune, ScansJpeg };
-const char* const StandInNames[] = {"Pipe", "Huge", "LongTune", "ScansJpeg"};
+enum class StandIn { Pipe, Huge, LongTune, ScansJpeg, SlowEffect };
+const char* const StandInNames[] = {"Pipe", "Huge", "LongTune", "ScansJpeg", "SlowEffect"};
 
 // Puts the stand-in at path: a named pipe; the file made 3 GiB long (of zeros only where the
 // data has none), or 1 GiB for a tune; a
-// progressive 4096 x 4096 JPEG whose last scan is sent again up to 10,000 scans.
+// progressive 4096 x 4096 JPEG whose last scan is sent again up to 10,000 scans; an effect of
+// 256 KiB of 8-bit mono samples at 100 Hz, which the mixer's 44.1 kHz 16-bit stereo makes 441 MiB.
 void MakeStandIn(StandIn how, const std::string& path)
 {
     switch (how) {
@@ -62,6 +65,9 @@ void MakeStandIn(StandIn how, const std::string& path)
         std::ofstream(path, std::ios::binary | std::ios::trunc).write(jpeg.data(), jpeg.size());
         return;
     }
+    case StandIn::SlowEffect:
+        WriteBytes(path, Riff("WAVE", {Chunk("fmt ", FmtBody(1, 1, 100, 8)), Chunk("data", Bytes(256 * 1024, 0x80))}));
+        return;
     }
 }
 
@@ -90,32 +96,6 @@ int ShippedCount(const char* folder)
     const auto files = fs::directory_iterator(fs::path(ZARV_DATA_DIR) / folder);
     return static_cast<int>(std::distance(fs::begin(files), fs::end(files)));
 }
-
-// The memory the process has taken since the last reset: its peak resident size now, less what
-// it held at the reset.
-class MemoryPeak {
-public:
-    MemoryPeak() : start_(Reset()) {}
-    long GrownMb() const { return (Read("VmHWM:") - start_) / 1024; }
-
-private:
-    // Resets the peak to what the process holds now; returns that, in kB.
-    static long Reset()
-    {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        return Read("VmRSS:");
-    }
-    static long Read(const std::string& field)
-    {
-        std::ifstream status("/proc/self/status");
-        std::string word;
-        long kb = 0;
-        while (status >> word)
-            if (word == field && status >> kb) break;
-        return kb;
-    }
-    long start_;
-};
 
 const std::vector<StandInCase> Cases = {
     {StandIn::Pipe, "Objects/00-Floor.bmp",
@@ -148,6 +128,14 @@ const std::vector<StandInCase> Cases = {
      [](TMainForm& f) {
          EXPECT_EQ(f.SoundSlots[0], -1);
          EXPECT_NE(f.SoundSlots[1], -1);
+         EXPECT_EQ(f.SoundOn, 1);
+     }},
+    // An effect too long once converted is a damaged one: it alone stays silent.
+    {StandIn::SlowEffect, "Sounds/S00-P1-BulletShoot.wav", {}, false,
+     [](TMainForm& f) {
+         EXPECT_EQ(f.SoundSlots[0], -1);
+         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
+             EXPECT_NE(f.SoundSlots[n], -1) << n;
          EXPECT_EQ(f.SoundOn, 1);
      }},
     {StandIn::Huge, "Sounds/S99-OpeningSong.mp3", {"exception: Cannot open ", MP3Message}, false,

@@ -296,6 +296,18 @@ TEST(JpegBounds, PicturesUpToTheBoundsDecodeAndBeyondThemGiveNoPicture)
     EXPECT_NEAR(gradient.pixelColor(15, 8).red(), 239, 8) << "a progressive file keeps its picture";
 }
 
+// The largest file a picture within the pixel bound makes, colour noise of 4096 x 4096 pixels at
+// quality 100 with its colour at full size (some 66 MiB; a photograph at quality 100 is 24 MB),
+// still loads from its file: the file's byte bound lets every such picture through.
+TEST_F(PictureFileTest, EveryPictureWithinThePixelBoundLoadsFromItsFile)
+{
+    const QByteArray noise = NoiseJpeg(4096, 4096, 100);
+    EXPECT_GT(noise.size(), 60 * 1024 * 1024) << "the largest such picture";
+    Write("noise.jpg", noise);
+    const QImage image = LoadJpegFile(Path("noise.jpg").toStdString());
+    EXPECT_EQ(image.size(), QSize(4096, 4096));
+}
+
 // A few hundred bytes that claim a huge picture and then end: they are refused from the header,
 // or at the first damaged row, without the decoder filling what they claim. Before, the first
 // took 800 MB and seconds, and every cut file was decoded to its end in grey rows.

@@ -12,6 +12,7 @@
 
 #include "platform/sound.h"
 #include "platform/vcl.h"
+#include "support/memory_peak.h"
 #include "support/sound_files.h"
 
 namespace {
@@ -77,10 +78,43 @@ TEST_F(SdlSoundTest, TunesPlayThroughTheSynthesiser)
     ASSERT_EQ(tune, 0);
     ASSERT_EQ(PlayMidi(tune), 1);
     EXPECT_EQ(PollMidi(tune), msPlaying);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    // The synthesiser is made beside the caller: the tune sounds a moment later.
+    EXPECT_TRUE(WaitFor([] { return Mix_PlayingMusic() != 0; }));
+    EXPECT_EQ(PollMidi(tune), msPlaying);
     EXPECT_EQ(StopMidi(tune), 1);
     EXPECT_EQ(PollMidi(tune), msStopped);
     EXPECT_FALSE(Mix_PlayingMusic());
+    DoneMusic();
+}
+
+// A tune costs its own size: the set-up keeps each tune's bytes, and a tune's synthesiser, with a
+// copy of the sound font of its own (some 8 MB), lives only while that tune plays. Before, 64
+// small tunes took 500 MB for their synthesisers.
+TEST_F(SdlSoundTest, ATuneCostsItsOwnSizeUntilItPlays)
+{
+    auto name = [](int i) { return "tune" + std::to_string(i) + ".mid"; };
+    for (int i = 0; i < MidiSlots; ++i) WriteBytes(name(i), MidiTune(2));
+    UseSoundDevice(MakeSdlSoundDevice());
+    ASSERT_EQ(InitSound(), 1);
+    ASSERT_EQ(InitMusic(), 1) << SoundDevice().LastError();
+    const MemoryPeak loading;
+    for (int i = 0; i < MidiSlots; ++i) ASSERT_EQ(LoadMidi(name(i)), i);
+    EXPECT_LT(loading.GrownMb(), 8) << "64 tunes of some 60 bytes";
+    // One tune after another, each stopped by the next or by its stop: one synthesiser at a time.
+    const MemoryPeak playing;
+    for (int tune : {0, 63, 31, 1, 62, 2, 61, 3, 60, 4, 59, 5}) {
+        ASSERT_EQ(PlayMidi(tune), 1);
+        EXPECT_TRUE(WaitFor([] { return Mix_PlayingMusic() != 0; })) << tune;
+        EXPECT_EQ(PollMidi(tune), msPlaying) << tune;
+        if (tune % 2) {
+            EXPECT_EQ(StopMidi(tune), 1);
+        }
+    }
+    EXPECT_LT(playing.GrownMb(), 64) << "twelve tunes played in turn";
+    // A tune stopped while its synthesiser is still being made does not start after all.
+    ASSERT_EQ(PlayMidi(7), 1);
+    EXPECT_EQ(StopMidi(7), 1);
+    EXPECT_FALSE(WaitFor([] { return Mix_PlayingMusic() != 0; }, 300));
     DoneMusic();
 }
 
@@ -153,8 +187,10 @@ TEST_F(SdlSoundTest, ATuneEndsWithinHalfASecondOfItsLastNotesRelease)
         auto n = std::filesystem::file_size(out, ec);
         return ec ? 0.0 : double(n) / (44100 * 4);
     };
-    double start = written();
     ASSERT_EQ(PlayMidi(tune), 1);
+    // Counted from the tune's start, once its synthesiser is made.
+    ASSERT_TRUE(WaitFor([] { return Mix_PlayingMusic() != 0; }));
+    double start = written();
     ASSERT_TRUE(WaitFor([&] { return PollMidi(tune) == msStopped; }, 20000));
     double played = written() - start;
     EXPECT_GE(played, 0.9) << "the tune sounded to its last note";

@@ -2,6 +2,7 @@
 // what happens without a sound device. A recording device stands in for the sound output.
 #include <gtest/gtest.h>
 
+#include "common/file_bounds.h"
 #include "platform/recording_sound_device.h"
 #include "platform/sound.h"
 #include "platform/vcl.h"
@@ -50,6 +51,9 @@ TEST_F(WaveBankTest, ReadsPcmWavesAndRefusesEverythingElse)
     const Bytes data = Chunk("data", tone);
     const Bytes stereo8(400, 0x80);
     const Bytes odd(13, 0x80);
+    const Bytes slow = Chunk("fmt ", FmtBody(1, 1, 100, 8));
+    const size_t mostSamples = EffectMixedBound / (44100 / 100 * 4);
+    const Bytes longest(mostSamples, 0x80), tooLong(mostSamples + 1, 0x80);
     std::vector<WaveCase> cases = {
         {"a plain PCM file", Riff("WAVE", {fmt16, data}), true, tone},
         {"an 18-byte format chunk", Riff("WAVE", {Chunk("fmt ", FmtBody(1, 1, 22050, 16, 18)), data}), true, tone},
@@ -84,6 +88,12 @@ TEST_F(WaveBankTest, ReadsPcmWavesAndRefusesEverythingElse)
         {"24-bit samples", Riff("WAVE", {Chunk("fmt ", FmtBody(1, 1, 22050, 24)), data}), false, {}},
         {"a rate of 50 Hz", Riff("WAVE", {Chunk("fmt ", FmtBody(1, 1, 50, 16)), data}), false, {}},
         {"empty data", Riff("WAVE", {fmt16, Chunk("data", {})}), false, {}},
+        // 8-bit mono at 100 Hz grows 1,764 times in the mixer's 44.1 kHz 16-bit stereo: the
+        // most samples that stay within the bound once converted, and one more.
+        {"the longest effect once converted", Riff("WAVE", {slow, Chunk("data", longest)}), true, longest, 1, 100},
+        {"one sample longer once converted", Riff("WAVE", {slow, Chunk("data", tooLong)}), false, {}},
+        {"a legal file that converts to 441 MiB", Riff("WAVE", {slow, Chunk("data", Bytes(256 * 1024, 0x80))}),
+         false, {}},
     };
     int next = 0;
     for (size_t i = 0; i < cases.size(); ++i) {
