@@ -4,6 +4,7 @@
 
 #include "flow_fixture.h"
 #include "platform/keys.h"
+#include "support/box_presses.h"
 #include "support/mouse_clicks.h"
 
 namespace {
@@ -347,6 +348,27 @@ TEST_F(Menu, EscapeInEachState)
     form->QuitImageClick();
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(form->Quitting());
+}
+
+// Esc answers "Quit to system?" No on its press and closes the box; its release then reaches the
+// menu beneath, which must not ask again. The next Esc asks as ever.
+TEST_F(Menu, TheEscThatAnsweredTheQuitQuestionDoesNotAskAgain)
+{
+    form->InitStarted = 1;   // the menu follows the set-up
+    ClearMessageBoxResponder();
+    BoxPresses presses(Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(presses.texts, std::vector<std::string>{"Quit to system?"});
+    QTest::keyRelease(form.get(), Qt::Key_Escape);   // the release of the Esc that answered
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presses.texts.size(), 1u) << "the answering key asked again";
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(presses.texts.size(), 2u) << "a new Esc asks";
+    QTest::keyRelease(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_F7);
+    EXPECT_EQ(form->NumPlayersLbl->text(), "2") << "other keys act as ever";
+    EXPECT_EQ(presses.texts.size(), 2u);
+    EXPECT_FALSE(form->Quitting());
 }
 
 // Esc during a game, by who is still alive: the abort question or nothing.
