@@ -13,6 +13,9 @@ TScreenWindow* current = nullptr;
 TScreenWindow::TScreenWindow()
 {
     setWindowTitle(QApplication::applicationName());
+    // The game's screen has no border from the start: the welcome screen is a borderless window
+    // of 800 x 600 in the middle of the screen until the display mode fills the screen with it.
+    setWindowFlag(Qt::FramelessWindowHint, true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,7 +43,17 @@ TScreenWindow::TScreenWindow()
     proxy_->setFocusPolicy(Qt::StrongFocus);
 
     resize(Width, Height);
+    Centre();
     current = this;
+}
+
+void TScreenWindow::Centre()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect place(QPoint(0, 0), QSize(Width, Height));
+    place.moveCenter(s->geometry().center());
+    move(place.topLeft());
 }
 
 TScreenWindow::~TScreenWindow()
@@ -136,7 +149,6 @@ void TScreenWindow::resizeEvent(QResizeEvent* e)
 void TScreenWindow::EnterDisplayMode()
 {
     displayMode_ = true;
-    setWindowFlag(Qt::FramelessWindowHint, true);
     // Without a window manager the full-screen state alone does not size the window.
     if (QScreen* s = screen()) setGeometry(s->geometry());
     showFullScreen();
@@ -148,9 +160,9 @@ void TScreenWindow::LeaveDisplayMode()
 {
     if (!displayMode_) return;
     displayMode_ = false;
-    setWindowFlag(Qt::FramelessWindowHint, false);
     showNormal();
     resize(Width, Height);
+    Centre();
     FitPicture();
 }
 
