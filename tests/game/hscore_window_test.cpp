@@ -774,28 +774,20 @@ TEST_F(ScoreWindowTest, WhileTheTableIsWrittenTheReturnRests)
 }
 
 // A whole game that ends with a score above the table's last entry, on the virtual clock.
-class GameOverScores : public FlowTest {
+class GameOverScores : public FlowTestInFolder {
 protected:
     void SetUp() override
     {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarv-scores-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-        FlowTest::SetUp();
+        FlowTestInFolder::SetUp();
         answers = std::make_unique<NameAnswers>(name.get());
     }
     void TearDown() override
     {
         answers.reset();
-        FlowTest::TearDown();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
+        FlowTestInFolder::TearDown();
     }
 
     std::unique_ptr<NameAnswers> answers;
-    std::filesystem::path dir_, old_;
 };
 
 TEST_F(GameOverScores, TheWinnerIsAskedHisNameAndTheTableShowsIt)
