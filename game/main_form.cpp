@@ -238,6 +238,8 @@ void TMainForm::QuitProgram()
     FreeDirectInput();
     QWidget* top = TScreenWindow::Of(this);
     if (!top) top = window();
+    // The borderless window gets a sizeable border back, then goes down to the task bar.
+    if (top->windowFlags() & Qt::FramelessWindowHint) top->setWindowFlag(Qt::FramelessWindowHint, false);
     top->showMinimized();
     ::ProcessMessages();
     ApplicationTerminate();

@@ -3,16 +3,60 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 TScreenWindow* current = nullptr;
-}
+
+// The pages' place in the screen. A popup of a page (a control list's drop-down, an edit's menu)
+// shows as a child of it and has the keyboard while it is open; once the last one has closed,
+// the pages get the keyboard back, to the control that had the focus, as a window's controls do.
+class PagesProxy : public QGraphicsProxyWidget {
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        // The popup's item is still being made here: it is watched once it is whole.
+        if (change == ItemChildAddedChange) QTimer::singleShot(0, this, [this] { WatchPopups(); });
+        return QGraphicsProxyWidget::itemChange(change, value);
+    }
+
+private:
+    void WatchPopups()
+    {
+        for (QGraphicsItem* child : childItems())
+            if (QGraphicsObject* popup = child->toGraphicsObject()) {
+                connect(popup, &QGraphicsObject::visibleChanged, this, &PagesProxy::PopupShownOrHidden,
+                        Qt::UniqueConnection);
+                connect(popup, &QObject::destroyed, this, &PagesProxy::PopupShownOrHidden,
+                        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+            }
+    }
+
+    void PopupShownOrHidden()
+    {
+        for (const QGraphicsItem* child : childItems())
+            if (child->isVisible()) return;
+        // The click that opened the popup ended in it, unseen here: without its release the next
+        // click would still go to the control where that one began.
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::LeftButton);
+        release.setButtons(Qt::NoButton);
+        release.setPos(QPointF(-1, -1));
+        if (scene()) scene()->sendEvent(this, &release);
+        if (!hasFocus()) setFocus(Qt::PopupFocusReason);
+    }
+};
+} // namespace
 
 TScreenWindow::TScreenWindow()
 {
     setWindowTitle(QApplication::applicationName());
+    // The game's screen has no border from the start: the welcome screen is a borderless window
+    // of 800 x 600 in the middle of the screen until the display mode fills the screen with it.
+    setWindowFlag(Qt::FramelessWindowHint, true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,12 +79,24 @@ TScreenWindow::TScreenWindow()
     QPalette pal = pages_->palette();
     pal.setColor(QPalette::Window, Qt::black);
     pages_->setPalette(pal);
-    proxy_ = scene_.addWidget(pages_);
+    proxy_ = new PagesProxy;
+    proxy_->setWidget(pages_);
+    scene_.addItem(proxy_);
     proxy_->setPos(0, 0);
     proxy_->setFocusPolicy(Qt::StrongFocus);
 
     resize(Width, Height);
+    Centre();
     current = this;
+}
+
+void TScreenWindow::Centre()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect place(QPoint(0, 0), QSize(Width, Height));
+    place.moveCenter(s->geometry().center());
+    move(place.topLeft());
 }
 
 TScreenWindow::~TScreenWindow()
@@ -136,7 +192,6 @@ void TScreenWindow::resizeEvent(QResizeEvent* e)
 void TScreenWindow::EnterDisplayMode()
 {
     displayMode_ = true;
-    setWindowFlag(Qt::FramelessWindowHint, true);
     // Without a window manager the full-screen state alone does not size the window.
     if (QScreen* s = screen()) setGeometry(s->geometry());
     showFullScreen();
@@ -148,9 +203,9 @@ void TScreenWindow::LeaveDisplayMode()
 {
     if (!displayMode_) return;
     displayMode_ = false;
-    setWindowFlag(Qt::FramelessWindowHint, false);
     showNormal();
     resize(Width, Height);
+    Centre();
     FitPicture();
 }
 

@@ -4,7 +4,7 @@
 // on top and gives it the keyboard, hiding it uncovers the page beneath. Message boxes and the
 // name entry are dialogs over it. In the display mode the window fills the screen and the
 // 800 x 600 picture is scaled to fill it with its aspect kept, black bars at the sides; out of
-// it the window is a normal one of 800 x 600.
+// it the window is one of 800 x 600 in the middle of the screen. It has no border either way.
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
@@ -27,7 +27,7 @@ public:
 
     // The display mode: full screen, the picture scaled with its aspect kept.
     void EnterDisplayMode();
-    // Back to a normal window of 800 x 600.
+    // Back to a window of 800 x 600 in the middle of the screen.
     void LeaveDisplayMode();
     bool InDisplayMode() const { return displayMode_; }
 
@@ -51,6 +51,8 @@ protected:
 
 private:
     void FitPicture();
+    // Puts the 800 x 600 window in the middle of its screen.
+    void Centre();
 
     QGraphicsScene scene_;
     QWidget* pages_ = nullptr;

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "common/file_access.h"
+#include "platform/box_keys.h"
 #include "platform/one_shot_timer.h"
 #include "platform/screen_window.h"
 
@@ -122,7 +123,7 @@ int MessageDlg(const std::string& text, TMsgDlgType type, int buttons)
     } else {
         mb.addButton(QMessageBox::Ok);
     }
-    int r = mb.exec();
+    int r = ExecBox(mb);
     if (r == QMessageBox::Yes) return mrYes;
     if (r == QMessageBox::No) return mrNo;
     return (buttons & mbYes) ? mrNo : mrOk;
@@ -136,8 +137,9 @@ void ShowMessage(const std::string& text)
         return;
     }
     // A plain note: the text and an OK button, with no icon.
-    QMessageBox mb(QMessageBox::NoIcon, QApplication::applicationName(), BoxText(text), QMessageBox::Ok, BoxParent());
-    mb.exec();
+    QMessageBox mb(QMessageBox::NoIcon, QApplication::applicationName(), BoxText(text), QMessageBox::Ok,
+                   BoxParent());
+    ExecBox(mb);
 }
 
 void ShowException(const std::exception& e)
@@ -147,7 +149,9 @@ void ShowException(const std::exception& e)
         boxResponder(box);
         return;
     }
-    QMessageBox::critical(BoxParent(), QApplication::applicationName(), BoxText(e.what()));
+    QMessageBox mb(QMessageBox::Critical, QApplication::applicationName(), BoxText(e.what()), QMessageBox::Ok,
+                   BoxParent());
+    ExecBox(mb);
 }
 
 void SetMessageBoxResponder(std::function<int(const ShownBox&)> responder) { boxResponder = std::move(responder); }

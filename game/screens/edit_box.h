@@ -1,6 +1,7 @@
 #pragma once
 // An edit box of the side windows that carries a number (the key boxes keep their key's
 // virtual-key code in it) and reports clicks and released keys as the game's handlers want them.
+#include <QBasicTimer>
 #include <QLineEdit>
 
 #include "platform/click_watch.h"
@@ -24,7 +25,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    // A read-only box (the key boxes, the switches) shows a blinking caret as well while it has
+    // the focus, as every edit box of the game does.
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     ClickWatch clicks_;
+    QBasicTimer caretBlink_;
+    bool caretShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/screens/side_window.h"
+#include "platform/box_keys.h"
 #include "platform/caption_font.h"
 #include "platform/keys.h"
 #include "platform/screen_window.h"
@@ -142,7 +143,7 @@ std::string TNameForm::AskName(int player, int score)
     NameEdit->selectAll();
     NameEdit->setFocus(Qt::OtherFocusReason);
     CentreOnScreen();
-    exec();
+    ExecBox(*this);
     return NameCell(NameEdit->text());
 }
 

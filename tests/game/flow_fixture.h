@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -256,4 +258,27 @@ protected:
     bool running = false;
     long long startTick = 0;
     int pumpBudget = 200000;
+};
+
+// The flow's tests that write files (the score table, captures): each runs in a new empty current
+// folder, which is the main window's data folder too.
+class FlowTestInFolder : public FlowTest {
+protected:
+    void SetUp() override
+    {
+        old_ = std::filesystem::current_path();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarv-flow-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        std::filesystem::current_path(dir_);
+        FlowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FlowTest::TearDown();
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_, old_;
 };

@@ -19,6 +19,7 @@
 #include "platform/keys.h"
 #include "score_tables.h"
 #include "side_window_fixture.h"
+#include "support/box_presses.h"
 #include "support/fault_child.h"
 #include "support/linked_file.h"
 
@@ -666,6 +667,46 @@ TEST_F(ScoreWindowTest, ReturningLeavesForTheMenuOnEscOrEnterReleased)
     EXPECT_FALSE(main->isHidden());
 }
 
+// At a game's end Enter closes the box "High scores were not saved. ..." on its press, and a key
+// pressed in the name entry belongs to it when its OK picture closes it: their release reaches
+// the table beneath and leaves it on screen. Enter pressed afterwards returns to the menu.
+TEST_F(ScoreWindowTest, TheKeyThatClosedABoxOrTheNameEntryLeavesTheTableOnScreen)
+{
+    struct Case {
+        const char* what;
+        int points;
+        bool saves;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"the box of the failed save", 0, false,
+         {"High scores were not saved. Please make sure the disk is not write protected."}},
+        {"the name entry closed by its OK picture", 5000, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTable(TableOf(FifteenEntries()));
+        Scored(1, c.points, 1);
+        SetSafeWriteFailure(!c.saves);
+        answers->act = [](TNameForm& f) {
+            QTest::keyPress(f.NameEdit, Qt::Key_Return);
+            QTest::mouseClick(f.OkImage, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+        };
+        ClearMessageBoxResponder();
+        BoxPresses presses(Qt::Key_Return);
+        main->hide();
+        scores->ShowAfterGame(1);
+        EXPECT_EQ(presses.texts, c.boxes);
+        QTest::keyRelease(scores.get(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(scores->isHidden()) << "the key that closed the box returned to the menu";
+        EXPECT_TRUE(main->isHidden());
+        QTest::keyClick(scores.get(), Qt::Key_Return);
+        EXPECT_TRUE(scores->isHidden());
+        EXPECT_FALSE(main->isHidden());
+    }
+}
+
 TEST_F(ScoreWindowTest, F11ShowsTheTableFromItsFile)
 {
     std::vector<ScoreEntry> entries = FifteenEntries();
@@ -749,28 +790,20 @@ TEST_F(ScoreWindowTest, WhileTheTableIsWrittenTheReturnRests)
 }
 
 // A whole game that ends with a score above the table's last entry, on the virtual clock.
-class GameOverScores : public FlowTest {
+class GameOverScores : public FlowTestInFolder {
 protected:
     void SetUp() override
     {
-        old_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarv-scores-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        std::filesystem::current_path(dir_);
-        FlowTest::SetUp();
+        FlowTestInFolder::SetUp();
         answers = std::make_unique<NameAnswers>(name.get());
     }
     void TearDown() override
     {
         answers.reset();
-        FlowTest::TearDown();
-        std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
+        FlowTestInFolder::TearDown();
     }
 
     std::unique_ptr<NameAnswers> answers;
-    std::filesystem::path dir_, old_;
 };
 
 TEST_F(GameOverScores, TheWinnerIsAskedHisNameAndTheTableShowsIt)

@@ -7,6 +7,8 @@
 
 #include "flow_fixture.h"
 #include "platform/keys.h"
+#include "screen_fixtures.h"
+#include "support/box_presses.h"
 #include "support/mouse_clicks.h"
 
 namespace {
@@ -394,6 +396,27 @@ TEST_F(Menu, EscapeInEachState)
     EXPECT_TRUE(form->Quitting());
 }
 
+// Esc answers "Quit to system?" No on its press and closes the box; its release then reaches the
+// menu beneath, which must not ask again. The next Esc asks as ever.
+TEST_F(Menu, TheEscThatAnsweredTheQuitQuestionDoesNotAskAgain)
+{
+    form->InitStarted = 1;   // the menu follows the set-up
+    ClearMessageBoxResponder();
+    BoxPresses presses(Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(presses.texts, std::vector<std::string>{"Quit to system?"});
+    QTest::keyRelease(form.get(), Qt::Key_Escape);   // the release of the Esc that answered
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presses.texts.size(), 1u) << "the answering key asked again";
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(presses.texts.size(), 2u) << "a new Esc asks";
+    QTest::keyRelease(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form.get(), Qt::Key_F7);
+    EXPECT_EQ(form->NumPlayersLbl->text(), "2") << "other keys act as ever";
+    EXPECT_EQ(presses.texts.size(), 2u);
+    EXPECT_FALSE(form->Quitting());
+}
+
 // Esc during a game, by who is still alive: the abort question or nothing.
 TEST_F(Menu, EscapeDuringAGameAsksWhileAPlayerLives)
 {
@@ -544,6 +567,54 @@ TEST_F(Menu, KeysOnTheWelcomeScreenDoNothing)
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(loads.empty());
     EXPECT_TRUE(OptionsForm->isHidden());
+}
+
+// Print Screen released in the main window saves a capture of it in every state: on the welcome
+// screen, at the menu and during a game, where the key goes on to the players and the game plays
+// on.
+class PrintScreenKey : public FlowTestInFolder {
+protected:
+    bool Saved(const char* name) const
+    {
+        const std::filesystem::path p = dir_ / name;
+        return std::filesystem::exists(p) && ReadBytes(p).substr(0, 2) == "BM";
+    }
+};
+
+TEST_F(PrintScreenKey, SavesACaptureOnTheWelcomeScreenAtTheMenuAndDuringAGame)
+{
+    form->MenuBox->hide();
+    form->WelcomeLbl->show();
+    QTest::keyClick(form.get(), Qt::Key_Print);
+    EXPECT_TRUE(Saved("Capture000.bmp")) << "on the welcome screen";
+    EXPECT_EQ(form->InitStarted, 0) << "Print Screen types no character";
+
+    form->WelcomeLbl->hide();
+    form->MenuBox->show();
+    QTest::keyClick(form.get(), Qt::Key_Print);
+    EXPECT_TRUE(Saved("Capture001.bmp")) << "at the menu";
+
+    bool during = false, walking = false, playsOn = false;
+    script = [&] {
+        if (!running || form->GameStopped) return;
+        TPlayer& p1 = form->W.Player1;
+        if (Ticks() == 2 && !during) {
+            during = true;
+            form->FormKeyDown(p1.RightKey);
+            QTest::keyClick(form.get(), Qt::Key_Print);
+            walking = p1.Direction == dirE;
+        }
+        if (Ticks() == 6 && during) {
+            playsOn = true;
+            form->EndGame();
+        }
+    };
+    Play();
+    EXPECT_TRUE(during);
+    EXPECT_TRUE(Saved("Capture002.bmp")) << "during a game";
+    EXPECT_TRUE(walking) << "the players' key-up of Print Screen changes nothing";
+    EXPECT_TRUE(playsOn);
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

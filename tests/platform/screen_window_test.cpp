@@ -158,6 +158,44 @@ TEST_F(ScreenWindowTest, DisplayModeStepsAndTheirFailures)
     }
 }
 
+// The game's screen is a borderless window of 800 x 600 in the middle of the screen from its
+// creation on, the welcome screen's time, and stays one after a failed display step and after
+// the display mode has been left.
+TEST_F(ScreenWindowTest, TheWindowIsBorderlessAndCentredOutOfTheDisplayMode)
+{
+    auto expectWindow = [this](const std::string& when) {
+        EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint) << when;
+        EXPECT_FALSE(screen->isFullScreen()) << when;
+        EXPECT_EQ(screen->size(), QSize(800, 600)) << when;
+        ASSERT_NE(screen->screen(), nullptr);
+        EXPECT_EQ(screen->geometry().center(), screen->screen()->geometry().center()) << when;
+    };
+    expectWindow("before the display mode");
+    const unsigned flags = DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT | DDSCL_EXCLUSIVE | DDSCL_ALLOWMODEX;
+    struct Case {
+        DisplayStep failing;
+        const char* when;
+    };
+    for (const Case& c : {Case{DisplayStep::Create, "after the failed creation"},
+                          Case{DisplayStep::CooperativeLevel, "after the failed cooperative level"},
+                          Case{DisplayStep::DisplayMode, "after the failed display mode"},
+                          Case{DisplayStep::None, "after the display mode is left"}}) {
+        SetDisplayFailure(c.failing);
+        DisplayObject* dd = nullptr;
+        if (DirectDrawCreateEx(nullptr, &dd) == DD_OK) {
+            if (dd->SetCooperativeLevel(main, flags) == DD_OK && dd->SetDisplayMode(800, 600, 16, 0, 0) == DD_OK) {
+                EXPECT_TRUE(screen->isFullScreen());
+                EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint) << "borderless in the display mode";
+            }
+            if (c.failing == DisplayStep::None) dd->Release();
+            else expectWindow(std::string(c.when) + ", before the release");
+        }
+        QCoreApplication::processEvents();
+        expectWindow(c.when);
+        if (dd && c.failing != DisplayStep::None) dd->Release();
+    }
+}
+
 TEST_F(ScreenWindowTest, OnlyTheGamesModeIsOffered)
 {
     const unsigned flags = DDSCL_FULLSCREEN | DDSCL_EXCLUSIVE;
