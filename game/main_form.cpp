@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
 #include "game/screens/options_form.h"
 #include "platform/caption_font.h"
@@ -22,15 +21,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 const QColor WelcomeGround(1, 0, 51);
-
-// The name of level file n: data folder, level folder, "FELD." and the number in two digits
-// at least.
-std::string LevelFileName(const std::string& dataDir, int n)
-{
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", n);
-    return dataDir + FeldsDir + "FELD." + number;
-}
 
 void SetGround(QWidget* w, const QColor& c)
 {
@@ -136,7 +126,7 @@ bool TMainForm::InitGame()
     if (Quitting()) return leave(false);
 
     int count = 0;
-    while (FileExists(LevelFileName(dataDir_, count))) {
+    while (FileExists(FeldPath(dataDir_, count))) {
         ++count;
         ::ProcessMessages();
         if (Quitting()) return leave(false);

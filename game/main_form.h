@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "common/feld_codec.h"
 #include "platform/display_mode.h"
 #include "platform/media_player.h"
 #include "platform/one_shot_timer.h"
@@ -20,9 +21,8 @@
 class TMenuImage;
 
 // The game's folders: object pictures and music are read relative to the current folder, level
-// files and sounds under the data folder.
+// files (FeldsDir, with the level file codec) and sounds under the data folder.
 inline constexpr const char* ObjectsDir = "Objects/";
-inline constexpr const char* FeldsDir = "FELDS/";
 inline constexpr const char* SoundsDir = "Sounds/";
 inline constexpr const char* MusicDir = "Music/";
 
