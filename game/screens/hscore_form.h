@@ -7,12 +7,9 @@
 #include <QWidget>
 #include <array>
 
-#include "game/screens/score_grid.h"
+#include "common/high_score_file.h"
 
 class TMenuImage;
-
-// The high-score file's name, in the current folder.
-inline constexpr const char* HighScoresFileName = "HighScores.dat";
 
 class THScoreForm : public QWidget {
     Q_OBJECT

@@ -4,12 +4,13 @@
 
 #include "common/file_access.h"
 #include "common/file_bounds.h"
+#include "common/high_score_file.h"
 #include "game/main_form.h"
 #include "game/scoped_flag.h"
-#include "game/screens/high_score_file.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/name_form.h"
 #include "game/screens/read_only_question.h"
+#include "game/screens/score_entries.h"
 #include "platform/vcl.h"
 
 // Marks the table as being read, checked or written for as long as it lives: the score

@@ -1,8 +1,8 @@
-#include "game/screens/high_score_file.h"
+#include "common/high_score_file.h"
 
 #include <climits>
 
-#include "platform/vcl.h"
+#include "common/decimal_text.h"
 
 namespace {
 
