@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "game/colours.h"
 #include "game/screens/options_form.h"
 #include "platform/caption_font.h"
 #include "platform/joystick.h"
@@ -19,8 +20,6 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-const QColor WelcomeGround(1, 0, 51);
 
 void SetGround(QWidget* w, const QColor& c)
 {
@@ -67,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     CreateMenu();
 
     Canvas = QImage(800, 600, QImage::Format_RGB16);
-    Canvas.fill(WelcomeGround);
+    Canvas.fill(PanelGround);
 
     // Key preview: the window's handlers see every key, whichever of its controls has focus.
     auto* keys = new KeyPreview(this, true);

@@ -1,5 +1,6 @@
 #include "game/screens/side_window.h"
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "platform/caption_font.h"
@@ -49,8 +50,8 @@ QLabel* SideText(QWidget* parent, const QString& text, int x, int y, int px, con
 void ButtonTexts(TMenuImage* button, const QString& caption, QPoint captionAt, const QString& key, QPoint keyAt)
 {
     QWidget* parent = button->parentWidget();
-    SideText(parent, caption, captionAt.x(), captionAt.y(), 24, SideCaptionRed)->setObjectName(button->objectName() + "Lbl");
-    SideText(parent, key, keyAt.x(), keyAt.y(), 13, SideKeyBlue)->setObjectName(button->objectName() + "KeyLbl");
+    SideText(parent, caption, captionAt.x(), captionAt.y(), 24, CaptionRed)->setObjectName(button->objectName() + "Lbl");
+    SideText(parent, key, keyAt.x(), keyAt.y(), 13, KeyAndTitleBlue)->setObjectName(button->objectName() + "KeyLbl");
 }
 
 namespace {

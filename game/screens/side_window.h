@@ -11,10 +11,6 @@ class TMenuImage;
 
 void MakeSideWindow(QWidget* w, const char* name, const char* caption, int width, int height);
 
-// The colours of the side windows' texts: button captions and headings.
-inline const QColor SideCaptionRed(224, 0, 0);
-inline const QColor SideKeyBlue(0, 0, 255);
-
 // A black panel of a side window that holds what the window shows.
 QWidget* SidePanel(QWidget* parent, const char* name, const QRect& place);
 
