@@ -154,11 +154,7 @@ void TNameForm::OkImageClick() { close(); }
 
 void TNameForm::FormKeyUp(int key)
 {
-    if (key == VK_SNAPSHOT) {
-        if (MainForm) MainForm->CaptureScreen(this);
-    } else if (key == VK_ESCAPE || key == VK_RETURN) {
-        close();
-    }
+    SideWindowKeyUp(this, key, [this] { close(); });
 }
 
 // Esc and Enter close the window on their release only: their presses are swallowed here, so

@@ -4,6 +4,7 @@
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "platform/caption_font.h"
+#include "platform/keys.h"
 
 void MakeSideWindow(QWidget* w, const char* name, const char* caption, int width, int height)
 {
@@ -61,6 +62,15 @@ QImage MenuPicture(TMenuImage* TMainForm::*button)
     return (MainForm->*button)->Picture();
 }
 } // namespace
+
+void SideWindowKeyUp(QWidget* window, int key, const std::function<void()>& leave)
+{
+    if (key == VK_SNAPSHOT) {
+        if (MainForm) MainForm->CaptureScreen(window);
+    } else if (key == VK_ESCAPE || key == VK_RETURN) {
+        leave();
+    }
+}
 
 QImage ReturnButtonPicture() { return MenuPicture(&TMainForm::RandomImage); }
 QImage NextButtonPicture() { return MenuPicture(&TMainForm::OptionsImage); }
