@@ -10,7 +10,6 @@
 #include "rules/draw_room.h"
 #include "rules/game_tick.h"
 #include "rules/level_loader.h"
-#include "rules/player_input.h"
 #include "rules/room_map.h"
 
 namespace {
@@ -66,7 +65,6 @@ void TMainForm::StartGame()
         StopLevelRepeats();
         W.Player1.UseKeyboard = BindControl(OptionsForm->P1ControlBox->currentIndex(), 1);
         W.Player2.UseKeyboard = BindControl(OptionsForm->P2ControlBox->currentIndex(), 2);
-        ForgetJoystickReadings();
 
         if (LoadLevelNumber(LevelIndex) || SetRoom(W, W.StartRoomX, W.StartRoomY)) {
             EndGame();
