@@ -244,7 +244,7 @@ void TMainForm::GameOverTimerTimer()
     EndGame();
     SetScreenCursor(crDefault);
     // The high-score window takes over: the table read, the players entered and shown.
-    if (HScoreForm) HScoreForm->ShowAfterGame(players);
+    if (HScoreForm) HScoreForm->ShowAfterGame(players, ShownScores());
 }
 
 void TMainForm::EndGame()

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/feld_codec.h"
+#include "game/screens/hscore_form.h"
 #include "platform/display_mode.h"
 #include "platform/media_player.h"
 #include "platform/one_shot_timer.h"
@@ -254,6 +255,9 @@ public:
     QLabel* P2KeysLbl = nullptr;
     QLabel* P2LevelsPassedLbl = nullptr;
     QLabel* P2StatusLbl = nullptr;
+    // The players' points and levels passed as the status boxes show them, handed to the
+    // high-score table at a game's end.
+    TPlayersScores ShownScores() const;
     // The two status boxes under the room (310 x 105), hidden outside a game; the game start
     // places and shows them.
     QWidget* Player1InfoBox = BuildInfoBox(1);

@@ -71,6 +71,12 @@ QWidget* TMainForm::BuildInfoBox(int player)
     return box;
 }
 
+TPlayersScores TMainForm::ShownScores() const
+{
+    const auto caption = [](const QLabel* label) { return label ? label->text().toStdString() : std::string("0"); };
+    return {{{caption(P1PointsLbl), caption(P1LevelsPassedLbl)}, {caption(P2PointsLbl), caption(P2LevelsPassedLbl)}}};
+}
+
 void TMainForm::UpdateInfoBoxes()
 {
     const bool due = InfoTick % 3 == 0;
