@@ -46,7 +46,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     DirLbl = new QLabel(QString::fromLocal8Bit(dataDir_.c_str()), this);
     DirLbl->setObjectName("DirLbl");
     DirLbl->hide();
-    ListVersionLbl = new QLabel("version1.0", this);
+    ListVersionLbl = new QLabel(ScoreFileSignature, this);
     ListVersionLbl->setObjectName("ListVersionLbl");
     ListVersionLbl->hide();
 

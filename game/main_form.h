@@ -66,7 +66,7 @@ public:
     std::string DataDir() const;
     QLabel* DirLbl = nullptr;
     QLabel* WelcomeLbl = nullptr;
-    // Hidden: its caption "version1.0" is the signature the high-score file must start with.
+    // Hidden: its caption, ScoreFileSignature, is the signature the high-score file must start with.
     QLabel* ListVersionLbl = nullptr;
     // The one-time set-up: object pictures, sounds, music, level count, the display mode,
     // joysticks, the second reading of the settings, the sound switch and the opening song.
