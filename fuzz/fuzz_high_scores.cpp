@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/high_score_file.h"
 #include "fuzz/fuzz_check.h"
-#include "game/screens/high_score_file.h"
-#include "game/screens/score_grid.h"
+#include "game/screens/score_entries.h"
 #include "platform/vcl.h"
 
 namespace {

@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/blanks.h"
 #include "fuzz/fuzz_check.h"
 #include "game/screens/options_fields.h"
-
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

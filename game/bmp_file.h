@@ -1,8 +1,7 @@
 #pragma once
-// Windows bitmap files as the game writes its screen captures: 24 bits per pixel, uncompressed.
+// The game's screen captures as Windows bitmap files: 24 bits per pixel, uncompressed.
 #include <QImage>
 #include <string>
 
-// The bytes of a 24-bit bitmap file of image: the 14-byte file header, the 40-byte info header,
-// then the rows bottom-up, each as blue, green, red per pixel and padded to 4 bytes.
+// The bytes of a 24-bit bitmap file of image (common/bmp_file.h), with no resolution given.
 std::string EncodeBmp24(const QImage& image);

@@ -11,7 +11,6 @@
 #include "rules/draw_room.h"
 #include "rules/game_tick.h"
 #include "rules/level_loader.h"
-#include "rules/player_input.h"
 #include "rules/room_map.h"
 
 namespace {
@@ -74,7 +73,6 @@ void TMainForm::StartGame()
         StopLevelRepeats();
         W.Player1.UseKeyboard = BindControl(OptionsForm->P1ControlBox->currentIndex(), 1);
         W.Player2.UseKeyboard = BindControl(OptionsForm->P2ControlBox->currentIndex(), 2);
-        ForgetJoystickReadings();
 
         if (LoadLevelNumber(LevelIndex) || SetRoom(W, W.StartRoomX, W.StartRoomY)) {
             EndGame();
@@ -254,7 +252,7 @@ void TMainForm::GameOverTimerTimer()
     EndGame();
     SetScreenCursor(crDefault);
     // The high-score window takes over: the table read, the players entered and shown.
-    if (HScoreForm) HScoreForm->ShowAfterGame(players);
+    if (HScoreForm) HScoreForm->ShowAfterGame(players, ShownScores());
 }
 
 void TMainForm::EndGame()

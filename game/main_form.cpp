@@ -6,8 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cstdio>
 
+#include "game/colours.h"
 #include "game/screens/options_form.h"
 #include "platform/caption_font.h"
 #include "platform/joystick.h"
@@ -20,17 +20,6 @@
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-const QColor WelcomeGround(1, 0, 51);
-
-// The name of level file n: data folder, level folder, "FELD." and the number in two digits
-// at least.
-std::string LevelFileName(const std::string& dataDir, int n)
-{
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", n);
-    return dataDir + FeldsDir + "FELD." + number;
-}
 
 void SetGround(QWidget* w, const QColor& c)
 {
@@ -57,7 +46,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     DirLbl = new QLabel(QString::fromLocal8Bit(dataDir_.c_str()), this);
     DirLbl->setObjectName("DirLbl");
     DirLbl->hide();
-    ListVersionLbl = new QLabel("version1.0", this);
+    ListVersionLbl = new QLabel(ScoreFileSignature, this);
     ListVersionLbl->setObjectName("ListVersionLbl");
     ListVersionLbl->hide();
 
@@ -77,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
     CreateMenu();
 
     Canvas = QImage(800, 600, QImage::Format_RGB16);
-    Canvas.fill(WelcomeGround);
+    Canvas.fill(PanelGround);
 
     // Key preview: the window's handlers see every key, whichever of its controls has focus.
     auto* keys = new KeyPreview(this, true);
@@ -136,7 +125,7 @@ bool TMainForm::InitGame()
     if (Quitting()) return leave(false);
 
     int count = 0;
-    while (FileExists(LevelFileName(dataDir_, count))) {
+    while (FileExists(FeldPath(dataDir_, count))) {
         ++count;
         ::ProcessMessages();
         if (Quitting()) return leave(false);

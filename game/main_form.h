@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "common/feld_codec.h"
+#include "game/screens/hscore_form.h"
 #include "platform/display_mode.h"
 #include "platform/media_player.h"
 #include "platform/one_shot_timer.h"
@@ -20,9 +22,8 @@
 class TMenuImage;
 
 // The game's folders: object pictures and music are read relative to the current folder, level
-// files and sounds under the data folder.
+// files (FeldsDir, with the level file codec) and sounds under the data folder.
 inline constexpr const char* ObjectsDir = "Objects/";
-inline constexpr const char* FeldsDir = "FELDS/";
 inline constexpr const char* SoundsDir = "Sounds/";
 inline constexpr const char* MusicDir = "Music/";
 
@@ -65,7 +66,7 @@ public:
     std::string DataDir() const;
     QLabel* DirLbl = nullptr;
     QLabel* WelcomeLbl = nullptr;
-    // Hidden: its caption "version1.0" is the signature the high-score file must start with.
+    // Hidden: its caption, ScoreFileSignature, is the signature the high-score file must start with.
     QLabel* ListVersionLbl = nullptr;
     // The one-time set-up: object pictures, sounds, music, level count, the display mode,
     // joysticks, the second reading of the settings, the sound switch and the opening song.
@@ -257,6 +258,9 @@ public:
     QLabel* P2KeysLbl = nullptr;
     QLabel* P2LevelsPassedLbl = nullptr;
     QLabel* P2StatusLbl = nullptr;
+    // The players' points and levels passed as the status boxes show them, handed to the
+    // high-score table at a game's end.
+    TPlayersScores ShownScores() const;
     // The two status boxes under the room (310 x 105), hidden outside a game; the game start
     // places and shows them.
     QWidget* Player1InfoBox = BuildInfoBox(1);

@@ -1,6 +1,7 @@
 // The menu panel: its pictures, captions and key names, and the menu's actions behind them.
 #include <QLabel>
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/scoped_flag.h"
@@ -70,8 +71,6 @@ const MenuText MenuTexts[] = {
     {"F7", {620, 385, 34, 16}, false},
 };
 
-const QColor CaptionColour(224, 0, 0);
-
 // Marks the menu busy while a start action runs, so that a menu key served in one of its pumps
 // cannot start a second game or open a side window inside it.
 using BusyMenu = ScopedFlag;
@@ -83,7 +82,7 @@ QLabel* MenuLabel(QWidget* parent, const QString& text, const QRect& place, bool
     l->setGeometry(place);
     l->setFont(CaptionFont(caption ? 29 : 13, true));
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, caption ? CaptionColour : QColor(Qt::blue));
+    pal.setColor(QPalette::WindowText, caption ? CaptionRed : KeyAndTitleBlue);
     l->setPalette(pal);
     l->setAlignment(caption ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignTop));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -135,7 +134,7 @@ void TMainForm::CreateMenu()
     LevelTitleLbl->setGeometry(0, 31, width(), 33);
     LevelTitleLbl->setFont(CaptionFont(29, true));
     QPalette tpal = LevelTitleLbl->palette();
-    tpal.setColor(QPalette::WindowText, CaptionColour);
+    tpal.setColor(QPalette::WindowText, CaptionRed);
     LevelTitleLbl->setPalette(tpal);
     LevelTitleLbl->setAlignment(Qt::AlignCenter);
     LevelTitleLbl->hide();

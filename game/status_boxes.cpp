@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "platform/caption_font.h"
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "rules/player_status.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr int BoxWidth = 310, BoxHeight = 105;
 constexpr int RowTop[4] = {4, 29, 54, 79};
 constexpr int RowHeight = 21;
-const QColor BoxBack(1, 0, 51);
-const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
 
 // A label of a status box: a fixed caption, or (name set) the value label that the window
 // holds in its member of that player, named after it.
@@ -55,7 +54,7 @@ QWidget* TMainForm::BuildInfoBox(int player)
     box->resize(BoxWidth, BoxHeight);
     box->setAutoFillBackground(true);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, BoxBack);
+    palette.setColor(QPalette::Window, PanelGround);
     palette.setColor(QPalette::WindowText, PlayerColours[p]);
     box->setPalette(palette);
     box->setFont(CaptionFont(17, true));
@@ -70,6 +69,12 @@ QWidget* TMainForm::BuildInfoBox(int player)
     }
     box->hide();
     return box;
+}
+
+TPlayersScores TMainForm::ShownScores() const
+{
+    const auto caption = [](const QLabel* label) { return label ? label->text().toStdString() : std::string("0"); };
+    return {{{caption(P1PointsLbl), caption(P1LevelsPassedLbl)}, {caption(P2PointsLbl), caption(P2LevelsPassedLbl)}}};
 }
 
 void TMainForm::UpdateInfoBoxes()

@@ -7,7 +7,7 @@
 
 struct World;
 
-// The stick and the first two buttons of a joystick as the last successful read left them.
+// The stick and the first two buttons as the last successful read of either joystick left them.
 struct JoystickReading {
     int32_t JoyX = 0;     // -1000 (left) .. 1000 (right)
     int32_t JoyY = 0;     // -1000 (up) .. 1000 (down)
@@ -36,9 +36,11 @@ public:
     // A uniform random integer from 0 to n - 1, from the game's one generator.
     virtual int Random(int n) = 0;
 
-    // Polls the joystick of player 1 or 2; fills r on a successful read. Returns 0 when the
-    // slot is empty, when the device was re-acquired or after a successful read, and a negative
-    // value when reading failed.
+    // Polls the joystick of player 1 or 2. Both joysticks share one set of values: a good read
+    // puts its stick and buttons there, and a read that fetches nothing (an empty slot, a device
+    // taken again) leaves those of the last good read of either joystick, so that player 2 acts
+    // on player 1's read of the same tick. Returns 0 and fills r with the shared values in all
+    // these cases; a negative value, r untouched, when reading failed.
     virtual int ReadJoystick(int player, JoystickReading& r) = 0;
 
     // Shows the level's title ("Level 3") on the game screen.

@@ -49,9 +49,6 @@ constexpr StickRule StickRules[] = {
     {0, -1, dirN, itLife}, {0, 1, dirS, itLife}, {-1, 0, dirW, itBomb}, {1, 0, dirE, itNothing},
 };
 
-// The last reading of each player's stick: a poll that fetched nothing leaves it as it was.
-JoystickReading lastReading[3];
-
 int ControlOf(const TPlayer& p, int key)
 {
     const int32_t keys[ControlCount] = {p.UpKey, p.DownKey, p.LeftKey, p.RightKey};
@@ -172,7 +169,7 @@ void PlayerKeyUp(World& w, IGameHost& host, int key, TPlayer& p)
 void PlayerJoystickInput(World& w, IGameHost& host, TPlayer& p)
 {
     int n = p.Number == 2 ? 2 : 1;
-    JoystickReading& r = lastReading[n];
+    JoystickReading r;
     if (host.ReadJoystick(n, r) < 0) {
         host.ShowError(n == 2 ? "Error reading player2 joystick." : "Error reading player1 joystick.");
         // The stick is no longer read, so nothing it held may go on acting.
@@ -200,9 +197,4 @@ void PlayerJoystickInput(World& w, IGameHost& host, TPlayer& p)
     if (r.JoyButton1) FirePress(w, host, p);
     else FireRelease(w, host, p);
     if (r.JoyButton2) OpenItemMenu(p);
-}
-
-void ForgetJoystickReadings()
-{
-    for (JoystickReading& r : lastReading) r = JoystickReading{};
 }

@@ -18,8 +18,9 @@ void PlayerKeyDown(World& w, IGameHost& host, int key, TPlayer& p);
 void PlayerKeyUp(World& w, IGameHost& host, int key, TPlayer& p);
 
 // Polls a joystick player's stick and buttons and applies them as the keys would; called on
-// every player tick for each player steered by a joystick. A joystick that cannot be read is
-// reported once and the player goes on with the keyboard.
+// every player tick for each player steered by a joystick. It acts on the values the host hands
+// on, the one set both joysticks share. A joystick that cannot be read is reported once and the
+// player goes on with the keyboard.
 void PlayerJoystickInput(World& w, IGameHost& host, TPlayer& p);
 
 // Fire pressed: fire, or with the item menu open, use the chosen item and close the menu.
@@ -27,6 +28,3 @@ void FirePress(World& w, IGameHost& host, TPlayer& p);
 
 // Fire released: stop firing; a placed bomb explodes where it stands.
 void FireRelease(World& w, IGameHost& host, TPlayer& p);
-
-// Forgets the sticks' last readings; called at each game start.
-void ForgetJoystickReadings();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QShowEvent>
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/screens/side_window.h"
@@ -14,7 +15,6 @@ THelpForm* HelpForm = nullptr;
 
 namespace {
 
-const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 const QColor Teal(0, 128, 128);
 const QColor White(255, 255, 255);
@@ -94,15 +94,15 @@ struct CreditLine {
     const QColor* colour;
 };
 const CreditLine Credits[] = {
-    {"ZARV Quelt", 530, 76, 27, &Blue},
+    {"ZARV Quelt", 530, 76, 27, &KeyAndTitleBlue},
     {"Version 1.0", 530, 112, 16, &Teal},
-    {"Game design and levels", 530, 160, 19, &SideCaptionRed},
+    {"Game design and levels", 530, 160, 19, &CaptionRed},
     {"the ZARV Quelt team", 542, 184, 16, &White},
-    {"Programming", 530, 220, 19, &SideCaptionRed},
+    {"Programming", 530, 220, 19, &CaptionRed},
     {"the ZARV Quelt team", 542, 244, 16, &White},
-    {"Pictures", 530, 280, 19, &SideCaptionRed},
+    {"Pictures", 530, 280, 19, &CaptionRed},
     {"the ZARV Quelt team", 542, 304, 16, &White},
-    {"Sound effects and music", 530, 340, 19, &SideCaptionRed},
+    {"Sound effects and music", 530, 340, 19, &CaptionRed},
     {"the ZARV Quelt team", 542, 364, 16, &White},
     {"Thank you for playing!", 530, 410, 16, &Teal},
     {"Press N to see what the objects of the game do.", 24, 448, 16, &Teal},
@@ -147,7 +147,7 @@ void THelpForm::BuildPage(int n)
     const size_t i = static_cast<size_t>(n - 1);
     QWidget* page = SidePanel(this, QString("MenuBox%1").arg(n).toLatin1().constData(), PagePlace);
     MenuBox[i] = page;
-    SideText(page, "HELP / ABOUT", 294, 0, 27, Blue, true);
+    SideText(page, "HELP / ABOUT", 294, 0, 27, KeyAndTitleBlue, true);
     if (n == 1) BuildCredits(page);
     else BuildLegend(n, page);
 

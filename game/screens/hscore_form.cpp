@@ -108,11 +108,7 @@ void THScoreForm::ReturnImageClick() { ReturnToMenu(); }
 
 void THScoreForm::FormKeyUp(int key)
 {
-    if (key == VK_SNAPSHOT) {
-        if (MainForm) MainForm->CaptureScreen(this);
-    } else if (key == VK_ESCAPE || key == VK_RETURN) {
-        ReturnToMenu();
-    }
+    SideWindowKeyUp(this, key, [this] { ReturnToMenu(); });
 }
 
 // The window has no key preview: it hears the keys released while it has the focus.

@@ -6,13 +6,20 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <string>
 
-#include "game/screens/score_grid.h"
+#include "common/high_score_file.h"
 
 class TMenuImage;
 
-// The high-score file's name, in the current folder.
-inline constexpr const char* HighScoresFileName = "HighScores.dat";
+// A player's result at a game's end as his status box shows it: the captions of his points and
+// levels-passed labels, in decimal. The table compares their numbers and keeps the levels'
+// caption as it stands.
+struct TScoreCaptions {
+    std::string points = "0";
+    std::string levels = "0";
+};
+using TPlayersScores = std::array<TScoreCaptions, 2>;
 
 class THScoreForm : public QWidget {
     Q_OBJECT
@@ -43,15 +50,16 @@ public:
     // Copies rows 1 to 15 of the grid into the labels of the same row number.
     void DisplayScores();
     // At a game's end, after a successful load: enters player 1, then player 2 when the game
-    // had two, each asked his name when his score beats an entry; then saves the table.
-    void CheckHighScores(int numPlayers);
+    // had two (scores[0] and scores[1]), each asked his name when his score beats an entry; then
+    // saves the table. Throws Exception when a compared caption or cell is not a number.
+    void CheckHighScores(int numPlayers, const TPlayersScores& scores);
     // Writes the grid to "HighScores.dat", after the read-only question when the file is
     // read-only; a failed write leaves the old file whole. Refused while a read or write runs.
     void SaveHighScores();
     // The steps after a game's end: the panel hidden, this window in place of the main window,
     // the table read, the players entered and the table shown. The panel is shown again at the
     // end, whatever happened on the way.
-    void ShowAfterGame(int numPlayers);
+    void ShowAfterGame(int numPlayers, const TPlayersScores& scores);
     // Back to the menu: the main window shown, this one hidden. Ignored while the table is read,
     // checked or written.
     void ReturnToMenu();

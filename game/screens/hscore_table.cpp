@@ -4,12 +4,13 @@
 
 #include "common/file_access.h"
 #include "common/file_bounds.h"
+#include "common/high_score_file.h"
 #include "game/main_form.h"
 #include "game/scoped_flag.h"
-#include "game/screens/high_score_file.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/name_form.h"
 #include "game/screens/read_only_question.h"
+#include "game/screens/score_entries.h"
 #include "platform/vcl.h"
 
 // Marks the table as being read, checked or written for as long as it lives: the score
@@ -48,8 +49,6 @@ std::string Signature()
 
 void Pump() { ProcessMessages(); }
 
-std::string Caption(const QLabel* label) { return label ? label->text().toStdString() : std::string("0"); }
-
 } // namespace
 
 bool THScoreForm::LoadHighScores()
@@ -77,21 +76,12 @@ bool THScoreForm::LoadHighScores()
     return false;
 }
 
-void THScoreForm::CheckHighScores(int numPlayers)
+void THScoreForm::CheckHighScores(int numPlayers, const TPlayersScores& scores)
 {
     TScoreBusy busy(*this);
-    struct Entrant {
-        QLabel* TMainForm::*points;
-        QLabel* TMainForm::*levels;
-    };
-    const Entrant entrants[2] = {
-        {&TMainForm::P1PointsLbl, &TMainForm::P1LevelsPassedLbl},
-        {&TMainForm::P2PointsLbl, &TMainForm::P2LevelsPassedLbl},
-    };
     for (int p = 1; p <= (numPlayers == 2 ? 2 : 1); ++p) {
-        const Entrant& e = entrants[p - 1];
-        const std::string levelsText = MainForm ? Caption(MainForm->*e.levels) : "0";
-        const int score = StrToInt(MainForm ? Caption(MainForm->*e.points) : "0");
+        const std::string& levelsText = scores[static_cast<size_t>(p - 1)].levels;
+        const int score = StrToInt(scores[static_cast<size_t>(p - 1)].points);
         const int levels = StrToInt(levelsText);
         const int row = InsertionRow(HScoresGrid, score, levels);
         if (row < 0) continue;
@@ -123,7 +113,7 @@ void THScoreForm::SaveHighScores()
     });
 }
 
-void THScoreForm::ShowAfterGame(int numPlayers)
+void THScoreForm::ShowAfterGame(int numPlayers, const TPlayersScores& scores)
 {
     TScoreBusy busy(*this);
     MenuBox->hide();
@@ -133,6 +123,6 @@ void THScoreForm::ShowAfterGame(int numPlayers)
     // The table is never left blank, whatever happens below.
     ShowAtEnd table(MenuBox);
     if (LoadHighScores()) return;
-    CheckHighScores(numPlayers);
+    CheckHighScores(numPlayers, scores);
     DisplayScores();
 }

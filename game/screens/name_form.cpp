@@ -6,6 +6,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/screens/side_window.h"
@@ -17,9 +18,6 @@
 TNameForm* NameForm = nullptr;
 
 namespace {
-
-const QColor Blue(0, 0, 255);
-const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
 
 // A character the score file can hold in a name: one of the game's single-byte code page that
 // is no control character (C0, DEL, C1). Each half of a character beyond U+FFFF is a unit above
@@ -81,7 +79,7 @@ QScreen* GameScreen()
 // A text of the window that stands centred across its width.
 QLabel* Centred(QWidget* parent, const QString& text, int x, int y)
 {
-    QLabel* l = SideText(parent, text, x, y, 24, Blue);
+    QLabel* l = SideText(parent, text, x, y, 24, KeyAndTitleBlue);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->resize(471, l->height());
     return l;
@@ -102,7 +100,7 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     Centred(this, "Congratulations!!!", 6, 24);
     HSLbl = Centred(this, "", 3, 56);
     HSLbl->setObjectName("HSLbl");
-    SideText(this, "Player Name:", 16, 168, 21, SideCaptionRed);
+    SideText(this, "Player Name:", 16, 168, 21, CaptionRed);
 
     NameEdit = new QLineEdit(this);
     NameEdit->setObjectName("NameEdit");
@@ -124,7 +122,7 @@ TNameForm::TNameForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     OkImage = new TMenuImage(this, "OkImage", QRect(163, 353, 157, 54), true);
     OkImage->SetPicture(NextButtonPicture());
-    SideText(this, "OK", 218, 359, 29, SideCaptionRed)->setObjectName("OkLbl");
+    SideText(this, "OK", 218, 359, 29, CaptionRed)->setObjectName("OkLbl");
     connect(OkImage, &TMenuImage::Click, this, [this] { OkImageClick(); });
 
     // The window's key preview: every released key reaches FormKeyUp first.
@@ -160,11 +158,7 @@ void TNameForm::OkImageClick() { close(); }
 
 void TNameForm::FormKeyUp(int key)
 {
-    if (key == VK_SNAPSHOT) {
-        if (MainForm) MainForm->CaptureScreen(this);
-    } else if (key == VK_ESCAPE || key == VK_RETURN) {
-        close();
-    }
+    SideWindowKeyUp(this, key, [this] { close(); });
 }
 
 // Esc and Enter close the window on their release only: their presses are swallowed here, so

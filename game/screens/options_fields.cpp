@@ -1,13 +1,12 @@
 #include "game/screens/options_fields.h"
 
+#include "common/blanks.h"
 #include "common/decimal_text.h"
 
 namespace {
 
 constexpr int Player1First = 1;
 constexpr int Player2First = Player1First + PlayerOptionsFields;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Fields are counted from 1 in the messages.
 std::string Number(size_t i) { return std::to_string(i + 1); }

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "game/screens/key_names.h"
@@ -18,10 +19,6 @@ TOptionsForm* OptionsForm = nullptr;
 
 namespace {
 
-const QColor CaptionRed(224, 0, 0);
-const QColor PlayerColours[2] = {QColor(0, 128, 0), QColor(0, 128, 128)};   // green, teal
-const QColor ComboBack(1, 0, 51);
-const QColor KeyNameBlue(0, 0, 255);
 const QColor SwitchedOffGrey(128, 128, 128);
 
 // Where each key box stands, and the initial binding, by player and slot.
@@ -93,7 +90,7 @@ QComboBox* ControlBox(QWidget* parent, const char* name, int x, int y, const QCo
     c->setObjectName(name);
     c->setEditable(false);
     c->setFont(CaptionFont(11, false));
-    Colour(c, colour, ComboBack);
+    Colour(c, colour, PanelGround);
     c->addItem("Keyboard");
     c->move(x, y);
     c->resize(169, c->sizeHint().height());
@@ -232,7 +229,7 @@ void TOptionsForm::BuildControls()
     ReturnLbl = Caption(MenuBox, "Return to Main Menu", 0, 0, 24, CaptionRed);
     ReturnLbl->setGeometry(ReturnImage->geometry());
     ReturnLbl->setAlignment(Qt::AlignCenter);
-    ReturnKeyLbl = Caption(MenuBox, "ESC", 0, 0, 13, KeyNameBlue);
+    ReturnKeyLbl = Caption(MenuBox, "ESC", 0, 0, 13, KeyAndTitleBlue);
     ReturnKeyLbl->setGeometry(ReturnImage->x() + 273, ReturnImage->y() + 33, 34, 16);
     ReturnKeyLbl->setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (QLabel* l : {ReturnLbl, ReturnKeyLbl}) {

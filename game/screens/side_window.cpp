@@ -1,8 +1,10 @@
 #include "game/screens/side_window.h"
 
+#include "game/colours.h"
 #include "game/main_form.h"
 #include "game/menu_image.h"
 #include "platform/caption_font.h"
+#include "platform/keys.h"
 
 void MakeSideWindow(QWidget* w, const char* name, const char* caption, int width, int height)
 {
@@ -49,8 +51,8 @@ QLabel* SideText(QWidget* parent, const QString& text, int x, int y, int px, con
 void ButtonTexts(TMenuImage* button, const QString& caption, QPoint captionAt, const QString& key, QPoint keyAt)
 {
     QWidget* parent = button->parentWidget();
-    SideText(parent, caption, captionAt.x(), captionAt.y(), 24, SideCaptionRed)->setObjectName(button->objectName() + "Lbl");
-    SideText(parent, key, keyAt.x(), keyAt.y(), 13, SideKeyBlue)->setObjectName(button->objectName() + "KeyLbl");
+    SideText(parent, caption, captionAt.x(), captionAt.y(), 24, CaptionRed)->setObjectName(button->objectName() + "Lbl");
+    SideText(parent, key, keyAt.x(), keyAt.y(), 13, KeyAndTitleBlue)->setObjectName(button->objectName() + "KeyLbl");
 }
 
 namespace {
@@ -60,6 +62,15 @@ QImage MenuPicture(TMenuImage* TMainForm::*button)
     return (MainForm->*button)->Picture();
 }
 } // namespace
+
+void SideWindowKeyUp(QWidget* window, int key, const std::function<void()>& leave)
+{
+    if (key == VK_SNAPSHOT) {
+        if (MainForm) MainForm->CaptureScreen(window);
+    } else if (key == VK_ESCAPE || key == VK_RETURN) {
+        leave();
+    }
+}
 
 QImage ReturnButtonPicture() { return MenuPicture(&TMainForm::RandomImage); }
 QImage NextButtonPicture() { return MenuPicture(&TMainForm::OptionsImage); }

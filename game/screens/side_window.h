@@ -6,14 +6,11 @@
 #include <QLabel>
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 
 class TMenuImage;
 
 void MakeSideWindow(QWidget* w, const char* name, const char* caption, int width, int height);
-
-// The colours of the side windows' texts: button captions and headings.
-inline const QColor SideCaptionRed(224, 0, 0);
-inline const QColor SideKeyBlue(0, 0, 255);
 
 // A black panel of a side window that holds what the window shows.
 QWidget* SidePanel(QWidget* parent, const char* name, const QRect& place);
@@ -27,6 +24,10 @@ QLabel* SideText(QWidget* parent, const QString& text, int x, int y, int px, con
 // The two texts on a button picture: its caption (24 pixels, red) and its key's name
 // (13 pixels, blue), at points of the button's parent. The picture still takes the clicks.
 void ButtonTexts(TMenuImage* button, const QString& caption, QPoint captionAt, const QString& key, QPoint keyAt);
+
+// A key released in a side window that both Esc and Enter leave (the high-score window, the name
+// entry): Print Screen captures the window, Esc and Enter run leave; other keys do nothing.
+void SideWindowKeyUp(QWidget* window, int key, const std::function<void()>& leave);
 
 // The button pictures the side windows copy from the main window's menu: that of RandomImage for
 // their return buttons, that of OptionsImage for "Next" and "OK". Null before the menu exists.

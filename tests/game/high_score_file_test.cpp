@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/high_score_file.h"
-#include "game/screens/score_grid.h"
+#include "common/high_score_file.h"
+#include "game/screens/score_entries.h"
 #include "platform/vcl.h"
 #include "score_tables.h"
 

@@ -193,7 +193,7 @@ TEST_F(ScoreWindowTest, EachPlayerIsEnteredWhereHeBelongsAndTheFileIsWrittenEver
         answers->names = c.names;
         answers->asked.clear();
         ASSERT_FALSE(scores->LoadHighScores());
-        scores->CheckHighScores(c.players);
+        scores->CheckHighScores(c.players, main->ShownScores());
         EXPECT_EQ(answers->asked.size(), c.names.size());
         EXPECT_TRUE(answers->names.empty());
         const TScoreGrid file = FileTable();
@@ -215,7 +215,7 @@ TEST_F(ScoreWindowTest, TheNameIsAskedWithTheScoreInThePlayersColour)
     Scored(2, 2345, 8);
     answers->names = {"Ann", "Bob"};
     ASSERT_FALSE(scores->LoadHighScores());
-    scores->CheckHighScores(2);
+    scores->CheckHighScores(2, main->ShownScores());
     ASSERT_EQ(answers->asked.size(), 2u);
     const NameAnswers::Asked& one = answers->asked[0];
     EXPECT_EQ(one.label, "You have a high score of 1234");
@@ -292,7 +292,7 @@ TEST_F(ScoreWindowTest, ATableTheGameCannotUseGivesItsMessageAndTheFileIsLeftAlo
         // The steps of a game's end: the message, nobody asked, nothing written, the table shown.
         boxes.clear();
         main->show();
-        scores->ShowAfterGame(1);
+        scores->ShowAfterGame(1, main->ShownScores());
         EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
         EXPECT_TRUE(answers->asked.empty());
         if (!c.make) {
@@ -312,7 +312,7 @@ TEST_F(ScoreWindowTest, AConversionErrorStillLeavesTheTableOnScreen)
     WriteTable(TableOf(FifteenEntries()));
     const std::string before = ReadBytes(HighScoresFileName);
     main->P1PointsLbl->setText("lots");
-    EXPECT_THROW(scores->ShowAfterGame(1), Exception);
+    EXPECT_THROW(scores->ShowAfterGame(1, main->ShownScores()), Exception);
     EXPECT_FALSE(scores->MenuBox->isHidden());
     EXPECT_FALSE(scores->Busy());
     EXPECT_EQ(ReadBytes(HighScoresFileName), before) << "nothing is saved";
@@ -502,7 +502,7 @@ TEST_F(ScoreWindowTest, QuittingDuringTheNameEntryAsksAndWritesNothingMore)
         f.close();
     };
     ASSERT_FALSE(scores->LoadHighScores());
-    scores->CheckHighScores(2);
+    scores->CheckHighScores(2, main->ShownScores());
     EXPECT_EQ(answers->asked.size(), 1u) << "player 2 is not asked";
     EXPECT_EQ(ReadBytes(HighScoresFileName), before);
     EXPECT_TRUE(boxes.empty());
@@ -617,7 +617,7 @@ TEST_F(ScoreWindowTest, BothNameEntriesOfAGameOfTwoStandCentredAndSaveWhatTheySh
         QTest::keyClick(f.NameEdit, Qt::Key_Return);
     };
     ASSERT_FALSE(scores->LoadHighScores());
-    scores->CheckHighScores(2);
+    scores->CheckHighScores(2, main->ShownScores());
     ASSERT_EQ(places.size(), 2u);
     for (const QRect& p : places) {
         EXPECT_EQ(p.size(), QSize(482, 413));
@@ -778,7 +778,7 @@ TEST_F(ScoreWindowTest, WhileTheTableIsWrittenTheReturnRests)
         scores->SaveHighScores();   // refused inside the read or the write
     };
     main->show();
-    scores->ShowAfterGame(1);
+    scores->ShowAfterGame(1, main->ShownScores());
     hook.OnPump = nullptr;
     EXPECT_GT(escapes, 0);
     EXPECT_FALSE(scores->isHidden()) << "the table stays on screen";

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/high_score_file.h"
+#include "common/high_score_file.h"
+#include "common/score_grid.h"
 #include "game/screens/name_form.h"
-#include "game/screens/score_grid.h"
 
 struct ScoreEntry {
     std::string name;

@@ -38,7 +38,6 @@ protected:
         ClearMap(w);
         w.RoomX = 1;
         w.RoomY = 1;
-        ForgetJoystickReadings();
         Bind(w.Player1, 1, 5, 5, {KUp, KDown, KLeft, KRight, KFire, KMenu});
         Bind(w.Player2, 2, 10, 6, {K2Up, K2Down, K2Left, K2Right, K2Fire, K2Menu});
         w.Cell(5, 5) = ocPlayer1;
@@ -357,15 +356,20 @@ TEST_F(PlayerInput, TwoPlayersKeysInOneStream)
     EXPECT_EQ(w.Cell(5, 5), ocPlayer1);
 }
 
-// A joystick whose read can also fetch nothing (a slot without a device, a re-acquire).
+// Joysticks as the game's host reads them: one set of values for both, which a read that
+// fetches puts its player's stick into and one that fetches nothing (a slot without a device, a
+// re-acquire) leaves as it was; every read that does not fail hands them on.
 class StickHost : public FakeHost {
 public:
     bool fetches[3] = {true, true, true};
+    JoystickReading shared;
     int ReadJoystick(int player, JoystickReading& r) override
     {
         ++joystickReads;
         int p = player == 2 ? 2 : 1;
-        if (joystickResult[p] == 0 && fetches[p]) r = joystick[p];
+        if (joystickResult[p] < 0) return joystickResult[p];
+        if (fetches[p]) shared = joystick[p];
+        r = shared;
         return joystickResult[p];
     }
 };
@@ -453,7 +457,7 @@ TEST_F(JoystickInput, AFailingJoystickIsReportedOnceAndThePlayerGoesOnWithTheKey
               (std::vector<std::string>{"Error reading player1 joystick.", "Error reading player2 joystick."}));
 }
 
-TEST_F(JoystickInput, AReadThatFetchesNothingKeepsThatPlayersOwnLastValues)
+TEST_F(JoystickInput, AReadThatFetchesNothingActsOnTheValuesOfTheLastReadOfEitherJoystick)
 {
     TPlayer& p2 = w.Player2;
     Poll(p1, 1000, 0);
@@ -464,12 +468,14 @@ TEST_F(JoystickInput, AReadThatFetchesNothingKeepsThatPlayersOwnLastValues)
     Poll(p2, 1000, 1000, 1);
     EXPECT_EQ(p1.Direction, dirW);
     EXPECT_EQ(p1.Firing, 1);
-    EXPECT_EQ(p2.Direction, dirS) << "player 2 keeps his own stick, not player 1's";
-    EXPECT_EQ(p2.Firing, 0);
+    EXPECT_EQ(p2.Direction, dirW) << "player 2 acts on player 1's read of the same tick";
+    EXPECT_EQ(p2.Firing, 1);
 
-    ForgetJoystickReadings();
+    // A new game starts the values afresh: a stick not read since stands still.
+    stick.shared = JoystickReading{};
     Poll(p2, 1000, 1000, 1);
     EXPECT_EQ(p2.Direction, dirNone) << "a stick never read stands still";
+    EXPECT_EQ(p2.Firing, 0);
 }
 
 } // namespace

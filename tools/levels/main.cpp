@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path sources = fs::path(argv[1]) / "levels";
-    const fs::path target = fs::path(argv[2]) / "FELDS";
+    const fs::path target = fs::path(argv[2]) / FeldsDir;
 
     std::map<int, fs::path> levels;
     std::error_code ec;

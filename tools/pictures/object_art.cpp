@@ -1,7 +1,7 @@
 #include "tools/pictures/object_art.h"
 
+#include "common/bmp_file.h"
 #include "common/object_codes.h"
-#include "tools/pictures/bmp_file.h"
 #include "tools/pictures/text_file.h"
 
 #include <stdexcept>
@@ -160,6 +160,9 @@ void MakeObjectPictures(const ObjectArt& art, const std::string& dataDir)
             for (int x = 0; x < PictureSize; ++x)
                 if ((picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
                     throw std::runtime_error(name + ": pure white shows as a hole in the editor");
-        WriteBytes(dataDir + "/Objects/" + name, Bmp24Bytes(picture));
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        WriteBytes(dataDir + "/Objects/" + name,
+                   EncodeBmp24(PictureSize, PictureSize, rgb.constBits(), static_cast<size_t>(rgb.bytesPerLine()),
+                               PictureDotsPerMetre));
     }
 }

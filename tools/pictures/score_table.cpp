@@ -1,8 +1,8 @@
 #include "tools/pictures/score_table.h"
 
+#include "common/high_score_file.h"
 #include "tools/pictures/text_file.h"
 
-#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -45,35 +45,28 @@ std::vector<Entry> ReadEntries(const std::string& path)
     return entries;
 }
 
-// One grid row as the game writes it: each cell's length in bytes, a blank, the text, a blank.
-std::string RowLine(const std::array<std::string, ColumnCount>& cells)
-{
-    std::string line;
-    for (const std::string& c : cells) line += std::to_string(c.size()) + " " + c + " ";
-    return line + "\r\n";
-}
-
 } // namespace
 
 void MakeScoreTable(const std::string& entriesPath, const std::string& dataDir)
 {
     std::vector<Entry> entries = ReadEntries(entriesPath);
-    std::string out = "version1.0\r\n";
-    out += std::to_string(ColumnCount) + " " + std::to_string(EntryCount + 1) + "\r\n";
-    for (int w : ColumnWidths) out += std::to_string(w) + " ";
-    out += "\r\n";
-    for (int i = 0; i < 12; ++i) out += i ? " 20" : "20";
-    out += "\r\n";
-    out += RowLine({HeaderRow[0], HeaderRow[1], HeaderRow[2], HeaderRow[3], HeaderRow[4]});
-    for (int r = 0; r < EntryCount; ++r) {
-        const Entry& e = entries[static_cast<size_t>(r)];
-        out += RowLine({r == 0 ? "gridmark" : "", std::to_string(r + 1), e.name,
-                        std::to_string(e.score), std::to_string(e.levels)});
+    TScoreGrid grid(ColumnCount, EntryCount + 1);
+    for (int c = 0; c < ColumnCount; ++c) {
+        grid.SetColWidth(c, ColumnWidths[c]);
+        grid.SetCell(c, 0, HeaderRow[c]);
+    }
+    grid.SetCell(ColMarker, 1, "gridmark");
+    for (int r = 1; r <= EntryCount; ++r) {
+        const Entry& e = entries[static_cast<size_t>(r - 1)];
+        grid.SetCell(ColRank, r, std::to_string(r));
+        grid.SetCell(ColName, r, e.name);
+        grid.SetCell(ColScore, r, std::to_string(e.score));
+        grid.SetCell(ColLevels, r, std::to_string(e.levels));
     }
     // The table in the data folder is the players' own once the game has rewritten it: it is
     // written only where none is there yet.
-    const std::string path = dataDir + "/HighScores.dat";
+    const std::string path = dataDir + "/" + HighScoresFileName;
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) return;
-    WriteBytes(path, out);
+    WriteBytes(path, FormatScoreFile(grid));
 }

@@ -1,15 +1,14 @@
-#include "game/screens/high_score_file.h"
+#include "common/high_score_file.h"
 
 #include <climits>
 
-#include "platform/vcl.h"
+#include "common/blanks.h"
+#include "common/decimal_text.h"
 
 namespace {
 
 constexpr int SpareNumbers = 12;
 constexpr int RowsPerPump = 5;
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Takes a score file's fields from its bytes, as a text stream reads them; every read is
 // bounded and reports failure instead of running past the end.
@@ -23,7 +22,7 @@ public:
     {
         SkipSpace();
         size_t start = at_;
-        while (at_ < bytes_.size() && !IsSpace(bytes_[at_])) {
+        while (at_ < bytes_.size() && !IsBlank(bytes_[at_])) {
             if (at_ - start == limit) return false;
             ++at_;
         }
@@ -67,7 +66,7 @@ public:
 private:
     void SkipSpace()
     {
-        while (at_ < bytes_.size() && IsSpace(bytes_[at_])) ++at_;
+        while (at_ < bytes_.size() && IsBlank(bytes_[at_])) ++at_;
     }
 
     const std::string& bytes_;

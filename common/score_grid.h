@@ -1,9 +1,9 @@
 #pragma once
-// The table of high scores as the high-score window holds it: a grid of text cells with a
-// column count, a row count and a width for each column. Column 0 holds a marker that is never
-// shown, 1 the rank text, 2 the player's name, 3 the score, 4 the levels passed; further columns
-// are carried along. Row 0 is a header; rows 1 on are the entries, best first. Cells are bytes
-// in the game's single-byte code page.
+// The table of high scores as "HighScores.dat" holds it and the high-score window shows it: a
+// grid of text cells with a column count, a row count and a width for each column. Column 0
+// holds a marker that is never shown, 1 the rank text, 2 the player's name, 3 the score, 4 the
+// levels passed; further columns are carried along. Row 0 is a header; rows 1 on are the
+// entries, best first. Cells are bytes in the game's single-byte code page.
 #include <string>
 #include <vector>
 
@@ -40,12 +40,3 @@ private:
 inline constexpr int ColMarker = 0, ColRank = 1, ColName = 2, ColScore = 3, ColLevels = 4;
 // The size of the grid before a table is first read.
 inline constexpr int DesignColCount = 31, DesignRowCount = 20;
-
-// The first entry row that a score of `score` with `levels` levels passed beats: one whose score
-// is lower, or equal with fewer levels. An entry that equals both stays above the newcomer.
-// -1 when no row qualifies. Throws Exception when a compared cell is not a 32-bit integer.
-int InsertionRow(const TScoreGrid& grid, int score, int levels);
-
-// Makes room for a new entry at row: columns 2 and up of the rows below it move down one row and
-// the last row's entry is lost. Columns 0 and 1 stay, so the ranks stay with their rows.
-void OpenRow(TScoreGrid& grid, int row);

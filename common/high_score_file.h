@@ -1,5 +1,6 @@
 #pragma once
-// "HighScores.dat": the bytes of the high-score table, read and written without any window.
+// "HighScores.dat": the bytes of the high-score table, read and written without any window. The
+// game reads and rewrites it; the data tools write the table that ships with the game.
 //
 // CR LF line ends, decimal numbers. Line 1 the signature; line 2 the column count, a blank, the
 // row count; line 3 each column's width followed by a blank; line 4 the number 20 twelve times
@@ -9,7 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "game/screens/score_grid.h"
+#include "common/score_grid.h"
+
+// The high-score file's name, in the data folder (the game's current folder).
+inline constexpr const char* HighScoresFileName = "HighScores.dat";
 
 // The signature the writer puts on the first line.
 inline constexpr const char* ScoreFileSignature = "version1.0";

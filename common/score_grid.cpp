@@ -1,8 +1,6 @@
-#include "game/screens/score_grid.h"
+#include "common/score_grid.h"
 
 #include <algorithm>
-
-#include "platform/vcl.h"
 
 namespace {
 constexpr int DefaultColWidth = 64;
@@ -49,19 +47,4 @@ void TScoreGrid::SetCell(int col, int row, std::string text)
 {
     if (col < 0 || col >= cols_ || row < 0 || row >= rows_) return;
     cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] = std::move(text);
-}
-
-int InsertionRow(const TScoreGrid& grid, int score, int levels)
-{
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        const int rowScore = StrToInt(grid.Cell(ColScore, row));
-        if (rowScore < score || (rowScore == score && StrToInt(grid.Cell(ColLevels, row)) < levels)) return row;
-    }
-    return -1;
-}
-
-void OpenRow(TScoreGrid& grid, int row)
-{
-    for (int r = grid.RowCount() - 1; r > row; --r)
-        for (int c = ColName; c < grid.ColCount(); ++c) grid.SetCell(c, r, grid.Cell(c, r - 1));
 }
