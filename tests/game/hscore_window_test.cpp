@@ -695,7 +695,7 @@ TEST_F(ScoreWindowTest, TheKeyThatClosedABoxOrTheNameEntryLeavesTheTableOnScreen
         ClearMessageBoxResponder();
         BoxPresses presses(Qt::Key_Return);
         main->hide();
-        scores->ShowAfterGame(1);
+        scores->ShowAfterGame(1, main->ShownScores());
         EXPECT_EQ(presses.texts, c.boxes);
         QTest::keyRelease(scores.get(), Qt::Key_Return);
         QCoreApplication::processEvents();
