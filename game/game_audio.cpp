@@ -1,11 +1,10 @@
-// The game's sound: effects, music and the opening song, and the players' joysticks.
+// The game's sound: effects, music and the opening song.
 #include <QLineEdit>
 
 #include <cstdio>
 
 #include "game/main_form.h"
 #include "game/screens/options_form.h"
-#include "platform/joystick.h"
 #include "platform/sound.h"
 #include "platform/vcl.h"
 
@@ -158,14 +157,4 @@ void TMainForm::PlayMusic(int k)
 void TMainForm::StopMusic()
 {
     for (int k = 0; k < MidiCount && k < MidiSlots; ++k) StopMidi(k);
-}
-
-int TMainForm::ReadJoystick(int player, JoystickReading& r)
-{
-    // Both joysticks share one set of values: a read that fetched nothing hands on the values
-    // of the last good read, whichever joystick made it.
-    int result = ::ReadJoystick(player);
-    if (result < 0) return result;
-    r = JoystickReading{JoyX, JoyY, JoyButton1, JoyButton2};
-    return 0;
 }

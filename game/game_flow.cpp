@@ -6,7 +6,6 @@
 #include "game/main_form.h"
 #include "game/screens/hscore_form.h"
 #include "game/screens/options_form.h"
-#include "platform/joystick.h"
 #include "platform/vcl.h"
 #include "rules/draw_room.h"
 #include "rules/game_tick.h"
@@ -48,18 +47,6 @@ void TMainForm::SetLevelTitle(const char* caption)
 }
 
 // ---- Game start -----------------------------------------------------------------------------
-
-bool TMainForm::BindControl(int itemIndex, int player)
-{
-    if (itemIndex <= 0) return true;
-    if (AcquireJoystick(itemIndex - 1, player) < 0) {
-        MessageDlg(player == 1 ? "Error getting player1 joystick. Keyboard will be used."
-                               : "Error getting player2 joystick. Keyboard will be used.",
-                   mtError, mbOK);
-        return true;
-    }
-    return false;
-}
 
 bool TMainForm::LoadLevelNumber(int n)
 {

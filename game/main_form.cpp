@@ -1,11 +1,11 @@
+// The main window's start-up and quitting: the window and its labels, the one-time set-up,
+// the object pictures and the program's one way out.
 #include "game/main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "game/colours.h"
 #include "game/screens/options_form.h"
@@ -167,16 +167,6 @@ bool TMainForm::InitGame()
 
     InitDone = 1;
     return leave(true);
-}
-
-void TMainForm::ListJoysticks()
-{
-    if (!OptionsForm) return;
-    int n = std::clamp<int>(JoystickCount, 0, MaxJoysticks);
-    for (QComboBox* box : {OptionsForm->P1ControlBox, OptionsForm->P2ControlBox}) {
-        for (int i = 0; i < n; ++i) box->insertItem(i + 1, QString::fromLocal8Bit(JoystickNames[i].c_str()));
-        box->setCurrentIndex(0);
-    }
 }
 
 void TMainForm::ApplySoundSwitch()
