@@ -59,6 +59,17 @@ protected:
         }
         return others;
     }
+    // True when a save's temporary file stands beside "file" and a save holds its lock.
+    bool HeldTemporary() const
+    {
+        const std::vector<std::string> names = Others({"file"});
+        if (names.size() != 1) return false;
+        const int fd = open(Path(names[0]).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0;
+        close(fd);
+        return held;
+    }
 
     fs::path dir_;
 };
@@ -361,9 +372,11 @@ TEST_F(FileAccess, ASaveUnderWayInAnotherGameSurvivesTheFirstGamesSave)
         const int pid = StartChild([&] {
             if (!WriteFileWhole(Path("file"), second)) _exit(1);
         });
-        // Stops the second save as soon as its temporary file is there.
+        // Stops the second save as soon as its temporary file is there and locked: a file made
+        // but not yet locked is no save under way to any clean-up (the save makes another one
+        // when its file goes in that moment).
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (Others({"file"}).empty() && std::chrono::steady_clock::now() < giveUp) {
+        while (!HeldTemporary() && std::chrono::steady_clock::now() < giveUp) {
         }
         kill(pid, SIGSTOP);
         const std::vector<std::string> temporary = Others({"file"});
