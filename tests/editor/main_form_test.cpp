@@ -654,13 +654,13 @@ TEST_F(MainFormTest, UndoAndTheRoomToolsKeepTheView)
     f->RichEdit->resize(300, f->RichEdit->height());
     struct Change {
         const char* what;
-        void (TMainForm::*run)();
+        void (*run)(TMainForm&);
     };
     const Change changes[] = {
-        {"Undo", &TMainForm::UndoBtnClick},
-        {"Create blank map", &TMainForm::CreateMapBtnClick},
-        {"Create inner boundaries", &TMainForm::CreateboundsBtnClick},
-        {"Highlight boundaries", &TMainForm::HighlightboundsBtnClick},
+        {"Undo", [](TMainForm& m) { m.UndoBtnClick(); }},
+        {"Create blank map", [](TMainForm& m) { m.CreateMapBtnClick(); }},
+        {"Create inner boundaries", [](TMainForm& m) { m.CreateboundsBtnClick(); }},
+        {"Highlight boundaries", [](TMainForm& m) { m.HighlightboundsBtnClick(); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -675,7 +675,7 @@ TEST_F(MainFormTest, UndoAndTheRoomToolsKeepTheView)
         const int firstRow = f->RichEdit->cursorForPosition(QPoint(0, 0)).blockNumber();
         const int firstColumn = f->RichEdit->cursorForPosition(QPoint(0, 0)).positionInBlock();
         const int downBefore = down->value(), acrossBefore = across->value();
-        (f->*change.run)();
+        change.run(*f);
         QCoreApplication::processEvents();
         EXPECT_EQ(down->value(), downBefore);
         EXPECT_EQ(across->value(), acrossBefore);
