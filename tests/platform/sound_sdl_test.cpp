@@ -173,7 +173,8 @@ TEST_F(SdlSoundTest, TheMixedOutputOfAnEffectAndATuneIsAudible)
 TEST_F(SdlSoundTest, ATuneEndsWithinHalfASecondOfItsLastNotesRelease)
 {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv delay("SDL_DISKAUDIODELAY", "1");
+    // The output runs at its real pace: the end is told by polling, and a poll that a busy
+    // machine holds up for a moment then stands for as much output, not twenty times as much.
     std::filesystem::path out = folder.Path() / "short.raw";
     ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
     WriteBytes("short.mid", MidiTune(2, 192));   // its last note is released at 1 s, its end at 2 s
