@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "common/file_access.h"
@@ -273,6 +274,9 @@ private:
             Mix_HaltMusic();
             Mix_FreeMusic(tune_->music);
             tune_->music = nullptr;
+            // The synthesiser was made on a thread of its own, in memory of that thread's: give
+            // it back to the system, so that the next tune's, made on another, does not add up.
+            malloc_trim(0);
         }
         tune_ = nullptr;
     }
